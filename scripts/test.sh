@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test build (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+BUILD=${ORVAN_TEST_BUILD_DIR:-build-test}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVAN_TEST_BUILD=ON >/dev/null
+cmake --build "$BUILD" -j "$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen TZ=Europe/Rome
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+
+if [ -x scripts/fuzz.sh ]; then
+  bash scripts/fuzz.sh
+fi

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "OperazioniPianificateOrvan.h"
+
+#include "ImpostazioniBuild.h"
+#include "common/DefinizioniCommon.h"
+#include "common/Preferenze.h"
+#include "database/AggiornamentoOrvan.h"
+#include "database/Resolver.h"
+#include "diagnostics/TestVari.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+OperazioniPianificate &OperazioniPianificateOrvan::getInstance()
+{
+    if (!slot() || !dynamic_cast<OperazioniPianificateOrvan *>(slot().get()))
+        slot() = std::make_unique<OperazioniPianificateOrvan>();
+    return *slot();
+}
+
+void OperazioniPianificateOrvan::avvioApplicazione()
+{
+    ResolverGenerico::setInstance(std::make_unique<Resolver>());
+    TestOrvan::getInstance();
+    AggiornamentoOrvan::getInstance();
+    OperazioniPianificate::avvioApplicazione();
+    copiaDatata();
+}
+
+void OperazioniPianificateOrvan::copiaDatata()
+{
+    const auto &resolver = ResolverGenerico::getInstance();
+    const QString origine = resolver.getFileDatabase();
+    const QString copia = resolver.getCartellaDatabase() + QLatin1Char('/') + NOME_COPIA_DATATA;
+    if (!QFileInfo(origine).isFile() || QFileInfo::exists(copia))
+        return;
+    // Copied under a temporary name and renamed, so an interrupted copy never
+    // passes for the safety copy at the next start. Failures are ignored.
+    const QString parziale = copia + QStringLiteral(".parziale");
+    QFile::remove(parziale);
+    if (QFile::copy(origine, parziale)) {
+        QFile(parziale).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!QFile::rename(parziale, copia))
+            QFile::remove(parziale);
+    }
+}
+
+void OperazioniPianificateOrvan::dopoAperturaDatabase()
+{
+    OperazioniPianificate::dopoAperturaDatabase();
+}
+
+void OperazioniPianificateOrvan::setPreferenzeBloccate()
+{
+    Preferenze::setPreferenzaBoolean(DefinizioniCommon::STATISTICHE_ATTIVE, true);
+    Preferenze::setPreferenzaBoolean(Preferenze::USA_BACKGROUND_IMAGE, false);
+}
+
+QString OperazioniPianificateOrvan::getStatisticheServer() const
+{
+    const QString host = QString::fromLatin1(ImpostazioniBuild::HOST_STATISTICHE);
+    if (host.isEmpty())
+        return QString();
+    return QStringLiteral("https://") + host + QStringLiteral(":8083/piwik/");
+}
+
+QString OperazioniPianificateOrvan::getStatisticheAppId() const
+{
+    const QString host = QString::fromLatin1(ImpostazioniBuild::HOST_APP_STATISTICHE);
+    if (host.isEmpty())
+        return QString();
+    return QStringLiteral("http://") + host + QLatin1Char('/');
+}

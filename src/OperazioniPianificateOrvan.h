@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include "common/OperazioniPianificate.h"
+
+// The product's start-up hooks.
+class OperazioniPianificateOrvan : public OperazioniPianificate
+{
+public:
+    // Installs the product hooks in place of a plain instance made earlier.
+    static OperazioniPianificate &getInstance();
+
+    static inline const QString NOME_COPIA_DATATA = QStringLiteral("orvan.20140423");
+
+    void avvioApplicazione() override;
+    void dopoAperturaDatabase() override;
+    void setPreferenzeBloccate() override;
+    [[nodiscard]] QString getStatisticheServer() const override;
+    [[nodiscard]] int getStatisticheSiteId() const override { return 4; }
+    [[nodiscard]] QString getStatisticheAppId() const override;
+
+private:
+    static void copiaDatata();
+};

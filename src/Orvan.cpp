@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "Orvan.h"
+
+#include "OperazioniPianificateOrvan.h"
+#include "eccezioni/GestoreEccezioni.h"
+#include "views/RegistroSchermate.h"
+#include "views/common/PopUpOk.h"
+#include "views/common/Schermata.h"
+
+#include <QQmlEngine>
+
+Orvan::Orvan(QObject *parent) : QObject(parent)
+{
+    registraSchermate(m_navigatore);
+}
+
+void Orvan::inizializza()
+{
+    OperazioniPianificateOrvan::getInstance();
+    // Start-up goes on whatever the hook throws.
+    GestoreEccezioni::proteggi([] { OperazioniPianificate::getInstance().avvioApplicazione(); });
+    m_navigatore.setDefaultPushTransition(pushSlide);
+    m_navigatore.setDefaultPopTransition(popSlide);
+}
+
+void Orvan::suDisplay(int larghezza, int altezza)
+{
+    Q_UNUSED(larghezza)
+    Q_UNUSED(altezza)
+    if (!m_qualitaBassa) {
+        m_qualitaBassa = true;
+        emit qualitaCambiata();
+    }
+}
+
+void Orvan::avvia()
+{
+    m_navigatore.pushView(PRIMA_SCHERMATA, QVariant(), Navigatore::Nessuna);
+}
+
+void Orvan::registraQml()
+{
+    qmlRegisterSingletonInstance("Orvan", 1, 0, "App", this);
+    qmlRegisterSingletonInstance("Orvan", 1, 0, "PopUpOk", &PopUpOk::getInstance());
+    qmlRegisterUncreatableType<Navigatore>("Orvan", 1, 0, "Navigatore", QStringLiteral("Dal C++"));
+    qmlRegisterUncreatableType<Schermata>("Orvan", 1, 0, "Schermata", QStringLiteral("Dal C++"));
+    registraTipiSchermate();
+}

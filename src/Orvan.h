@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include "Navigatore.h"
+
+#include <QColor>
+#include <QEasingCurve>
+#include <QObject>
+#include <QString>
+
+// The app object: splash, first screen, transitions, start-up hooks.
+class Orvan : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Navigatore *navigatore READ getNavigatore CONSTANT)
+    Q_PROPERTY(QColor coloreSfondo READ getColoreSfondo CONSTANT)
+    Q_PROPERTY(int durataSplash READ getDurataSplash CONSTANT)
+    Q_PROPERTY(bool qualitaBassa READ isQualitaBassa NOTIFY qualitaCambiata)
+    Q_PROPERTY(int durataTransizione READ getDurataTransizione CONSTANT)
+
+public:
+    static constexpr int DURATA_MINIMA_SPLASH = 2000;
+    static constexpr quint32 COLORE_SFONDO = 0x303030;
+    static inline const QString PRIMA_SCHERMATA = QStringLiteral("AvvioView");
+
+    explicit Orvan(QObject *parent = nullptr);
+
+    // Run when the app object is initialised, before the first screen.
+    void inizializza();
+    // Run when the app object is placed on the display, with the shown size.
+    Q_INVOKABLE void suDisplay(int larghezza, int altezza);
+    // Shows the first screen.
+    void avvia();
+
+    // Makes every C++ type that the QML files use known to the engine.
+    void registraQml();
+
+    [[nodiscard]] Navigatore *getNavigatore() { return &m_navigatore; }
+    [[nodiscard]] QColor getColoreSfondo() const { return QColor(QRgb(COLORE_SFONDO)); }
+    [[nodiscard]] int getDurataSplash() const { return DURATA_MINIMA_SPLASH; }
+    [[nodiscard]] bool isQualitaBassa() const { return m_qualitaBassa; }
+    [[nodiscard]] int getDurataTransizione() const { return 250; }
+
+    // The slide transitions and their easing.
+    const Navigatore::Transizione pushSlide = Navigatore::SlidePush;
+    const Navigatore::Transizione popSlide = Navigatore::SlidePop;
+    const QEasingCurve power{QEasingCurve::OutCubic};
+
+signals:
+    void qualitaCambiata();
+
+private:
+    Navigatore m_navigatore;
+    bool m_qualitaBassa = false;
+};

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "common/OperazioniPianificate.h"
+
+#include "Navigatore.h"
+#include "common/Preferenze.h"
+#include "database/AggiornamentoGenerico.h"
+
+std::unique_ptr<OperazioniPianificate> &OperazioniPianificate::slot()
+{
+    static std::unique_ptr<OperazioniPianificate> s;
+    return s;
+}
+
+OperazioniPianificate &OperazioniPianificate::getInstance()
+{
+    if (!slot())
+        slot() = std::make_unique<OperazioniPianificate>();
+    return *slot();
+}
+
+void OperazioniPianificate::resetPerTest()
+{
+    slot().reset();
+}
+
+void OperazioniPianificate::avvioApplicazione()
+{
+    setPreferenzeBloccate();
+    if (!Preferenze::getPreferenzaBoolean(PREFERENZE_INIZIALIZZATE, false))
+        setPreferenzePrimoAvvio();
+}
+
+void OperazioniPianificate::dopoAperturaGUI(Navigatore &navigatore)
+{
+    if (m_eseguitoAperturaGUI)
+        return;
+    if (AggiornamentoGenerico::getInstance().isRichiestaGUI())
+        navigatore.pushView(QStringLiteral("AggiornamentoView"));
+    m_eseguitoAperturaGUI = true;
+}
+
+void OperazioniPianificate::dopoAperturaDatabase()
+{
+    AggiornamentoGenerico::getInstance().applicaAggiornamenti();
+}
+
+void OperazioniPianificate::setPreferenzePrimoAvvio()
+{
+    Preferenze::setPreferenzaBoolean(PREFERENZE_INIZIALIZZATE, true);
+}

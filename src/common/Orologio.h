@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include <QDateTime>
+#include <QtGlobal>
+#include <functional>
+
+// "Now" for the whole app, in milliseconds since the epoch. Tests replace it.
+class Orologio
+{
+public:
+    static qint64 adesso();
+    static QDateTime adessoData() { return QDateTime::fromMSecsSinceEpoch(adesso()); }
+
+    static void setAdesso(std::function<qint64()> fonte);
+    static void fissa(qint64 ms)
+    {
+        setAdesso([ms] { return ms; });
+    }
+    static void resetPerTest() { setAdesso({}); }
+};

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "common/Preferenze.h"
+
+#include "ImpostazioniBuild.h"
+#include "common/Cartelle.h"
+#include "common/OperazioniPianificate.h"
+
+#include <QSettings>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace {
+std::unique_ptr<QSettings> &negozio()
+{
+    static std::unique_ptr<QSettings> s;
+    return s;
+}
+
+// The store is reopened when the data folder changes (tests move it).
+QSettings *apri()
+{
+    const QString file = Preferenze::getFile();
+    auto &s = negozio();
+    if (!s || s->fileName() != file)
+        s = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return s.get();
+}
+
+void scrivi(const QString &chiave, const QString &valore)
+{
+    QSettings *s = apri();
+    s->setValue(chiave, valore);
+    s->sync(); // durable when the call returns
+}
+} // namespace
+
+QString Preferenze::getFile()
+{
+    return Cartelle::getCartellaDati() + QStringLiteral("/preferenze.ini");
+}
+
+void Preferenze::resetPerTest()
+{
+    negozio().reset();
+}
+
+QString Preferenze::getPreferenzaString(const QString &chiave, const QString &predefinito)
+{
+    QSettings *s = apri();
+    if (s->status() != QSettings::NoError || !s->contains(chiave))
+        return predefinito;
+    return s->value(chiave).toString();
+}
+
+quint32 Preferenze::getPreferenzaUInt(const QString &chiave, quint32 predefinito)
+{
+    const QString t = getPreferenzaString(chiave);
+    if (t.isEmpty())
+        return predefinito;
+    return leggiUInt(t);
+}
+
+bool Preferenze::getPreferenzaBoolean(const QString &chiave, bool predefinito)
+{
+    const QString t = getPreferenzaString(chiave);
+    if (t.isEmpty())
+        return predefinito;
+    return t == QLatin1String("1");
+}
+
+double Preferenze::getPreferenzaNumber(const QString &chiave, double predefinito)
+{
+    const QString t = getPreferenzaString(chiave);
+    if (t.isEmpty())
+        return predefinito;
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok && !std::isnan(v) ? v : predefinito;
+}
+
+void Preferenze::setPreferenzaString(const QString &chiave, const QString &valore)
+{
+    scrivi(chiave, valore);
+}
+
+void Preferenze::setPreferenzaUInt(const QString &chiave, quint32 valore)
+{
+    scrivi(chiave, QString::number(valore));
+}
+
+void Preferenze::setPreferenzaBoolean(const QString &chiave, bool valore)
+{
+    scrivi(chiave, valore ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Preferenze::setPreferenzaNumber(const QString &chiave, double valore)
+{
+    scrivi(chiave, testoNumero(valore));
+}
+
+void Preferenze::eliminaPreferenze()
+{
+    QSettings *s = apri();
+    s->clear();
+    s->sync();
+    auto &hooks = OperazioniPianificate::getInstance();
+    hooks.setPreferenzePrimoAvvio();
+    hooks.setPreferenzeBloccate();
+}
+
+QString Preferenze::getVersioneStringa()
+{
+    return QString::fromLatin1(ImpostazioniBuild::VERSIONE);
+}
+
+qint32 Preferenze::getVersione()
+{
+    QString cifre;
+    for (QChar c : getVersioneStringa())
+        if (c.isDigit())
+            cifre += c;
+    bool ok = false;
+    const qint32 v = cifre.toInt(&ok);
+    return ok ? v : 0;
+}
+
+QString Preferenze::testoNumero(double valore)
+{
+    if (std::isnan(valore))
+        return QStringLiteral("NaN");
+    if (std::isinf(valore))
+        return valore > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    // Shortest text that reads back to the same double, never in exponent form.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed);
+    return QString::fromLatin1(buf, int(r.ptr - buf));
+}
+
+quint32 Preferenze::leggiUInt(const QString &testo)
+{
+    bool ok = false;
+    const double v = testo.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return 0;
+    // Fraction dropped, then wrapped modulo 2^32 as an unsigned conversion would.
+    constexpr double DUE32 = 4294967296.0;
+    double r = std::fmod(std::trunc(v), DUE32);
+    if (r < 0)
+        r += DUE32;
+    return quint32(r);
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "eccezioni/GestoreEccezioni.h"
+
+#include "views/common/PopUpOk.h"
+
+#include <QDebug>
+
+namespace {
+QString messaggio(const std::exception &errore)
+{
+    if (const auto *u = dynamic_cast<const EccezioneUtente *>(&errore))
+        return u->getMessage();
+    return QString::fromUtf8(errore.what());
+}
+} // namespace
+
+void GestoreEccezioni::gestisciEccezioneGui(const std::exception &errore, QObject *contenitore) noexcept
+{
+    try {
+        const QString testo = messaggio(errore);
+        PopUpOk::show(testo, contenitore);
+        qDebug().noquote() << testo;
+    } catch (...) {
+        // Nothing may escape the last handler.
+    }
+}
+
+void GestoreEccezioni::gestisciEccezioneNascosta(const std::exception &errore) noexcept
+{
+    try {
+        qDebug().noquote() << messaggio(errore);
+    } catch (...) {
+    }
+}

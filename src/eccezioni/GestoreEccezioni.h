@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include "eccezioni/EccezioneUtente.h"
+
+#include <QObject>
+#include <exception>
+#include <utility>
+
+// The last step of every error handling: show the message to the user, or
+// only write it to the debug trace. Never throws.
+class GestoreEccezioni
+{
+public:
+    static void gestisciEccezioneGui(const std::exception &errore, QObject *contenitore = nullptr) noexcept;
+    static void gestisciEccezioneNascosta(const std::exception &errore) noexcept;
+
+    // Runs f at a boundary that no exception may cross (slot, timer, QML call):
+    // whatever it throws is traced and swallowed. Returns false when f threw.
+    template<typename F>
+    static bool proteggi(F &&f) noexcept
+    {
+        try {
+            std::forward<F>(f)();
+            return true;
+        } catch (const std::exception &e) {
+            gestisciEccezioneNascosta(e);
+        } catch (...) {
+            gestisciEccezioneNascosta(EccezioneUtente(QStringLiteral("Errore sconosciuto")));
+        }
+        return false;
+    }
+
+    // As proteggi, but the message is shown to the user.
+    template<typename F>
+    static bool proteggiGui(F &&f, QObject *contenitore = nullptr) noexcept
+    {
+        try {
+            std::forward<F>(f)();
+            return true;
+        } catch (const std::exception &e) {
+            gestisciEccezioneGui(e, contenitore);
+        } catch (...) {
+            gestisciEccezioneGui(EccezioneUtente(QStringLiteral("Errore sconosciuto")), contenitore);
+        }
+        return false;
+    }
+};

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "Orvan.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Orvan"));
+    QGuiApplication::setApplicationName(QStringLiteral("Orvan"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    Orvan orvan;
+    orvan.inizializza();
+    orvan.registraQml();
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        std::fputs("La finestra principale non si apre.\n", stderr);
+        return 1;
+    }
+    orvan.avvia();
+    return app.exec();
+}

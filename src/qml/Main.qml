@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import Orvan
+
+ApplicationWindow {
+    id: finestra
+    width: 480
+    height: 800
+    visible: true
+    title: "Orvan"
+    color: App.coloreSfondo
+
+    // The navigator owns the stack; the StackView only shows its one live screen.
+    StackView {
+        id: pila
+        anchors.fill: parent
+        focus: true
+
+        function segui() {
+            const url = App.navigatore.qml
+            const schermata = App.navigatore.schermata
+            if (!schermata || url.toString() === "")
+                return
+            let operazione = StackView.Immediate
+            if (App.navigatore.transizione === Navigatore.SlidePush)
+                operazione = StackView.PushTransition
+            else if (App.navigatore.transizione === Navigatore.SlidePop)
+                operazione = StackView.PopTransition
+            else if (App.navigatore.transizione === Navigatore.Dissolvenza)
+                operazione = StackView.ReplaceTransition
+            if (pila.depth === 0)
+                pila.push(url, { schermata: schermata }, StackView.Immediate)
+            else
+                pila.replace(pila.currentItem, url, { schermata: schermata }, operazione)
+        }
+
+        replaceEnter: Transition {
+            OpacityAnimator { from: 0; to: 1; duration: App.durataTransizione }
+        }
+        replaceExit: Transition {
+            OpacityAnimator { from: 1; to: 0; duration: App.durataTransizione }
+        }
+
+        Keys.onBackPressed: function(evento) { evento.accepted = App.navigatore.tastoIndietro() }
+        Keys.onEscapePressed: function(evento) { evento.accepted = App.navigatore.tastoIndietro() }
+    }
+
+    Connections {
+        target: App.navigatore
+        function onSchermataCambiata() { pila.segui() }
+    }
+
+    Splash {
+        id: splash
+        anchors.fill: parent
+        visible: true
+        Timer {
+            interval: App.durataSplash
+            running: true
+            onTriggered: splash.visible = false
+        }
+    }
+
+    FinestraPopUpOk {
+        anchors.centerIn: parent
+    }
+
+    onWidthChanged: App.suDisplay(width, height)
+    onHeightChanged: App.suDisplay(width, height)
+    Component.onCompleted: {
+        App.suDisplay(width, height)
+        pila.segui()
+    }
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "Ambiente.h"
+
+#include "M.h"
+#include "common/Cartelle.h"
+#include "common/Definizioni.h"
+#include "common/OperazioniPianificate.h"
+#include "common/Orologio.h"
+#include "common/Preferenze.h"
+#include "control/Notifier.h"
+#include "database/AggiornamentoGenerico.h"
+#include "database/ResolverGenerico.h"
+#include "diagnostics/TestVari.h"
+#include "views/common/PopUpOk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+Ambiente::Ambiente()
+{
+    azzera();
+}
+
+Ambiente::~Ambiente()
+{
+    ResolverGenerico::resetPerTest();
+    Preferenze::resetPerTest();
+    Cartelle::resetPerTest();
+}
+
+void Ambiente::azzera()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ResolverGenerico::resetPerTest();
+    AggiornamentoGenerico::resetPerTest();
+    OperazioniPianificate::resetPerTest();
+    TestVari::resetPerTest();
+    M::resetPerTest();
+    Notifier::resetPerTest();
+    PopUpOk::resetPerTest();
+    Orologio::resetPerTest();
+    Definizioni::resetRegistroPerTest();
+    Preferenze::resetPerTest();
+    Cartelle::setCartellaDati(m_dati.path());
+    Cartelle::setCartellaInstallazione(m_installazione.path());
+}
+
+QString Ambiente::scriviFile(const QString &percorso, const QByteArray &contenuto)
+{
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contenuto) != contenuto.size())
+        qFatal("Impossibile scrivere il file di prova %s", qPrintable(percorso));
+    return percorso;
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// The fixture every test class gets: Rome's time zone, a fresh data folder and
+// install folder, a fresh preference store, and every singleton reset.
+class Ambiente
+{
+public:
+    Ambiente();
+    ~Ambiente();
+
+    [[nodiscard]] QString cartellaDati() const { return m_dati.path(); }
+    [[nodiscard]] QString cartellaInstallazione() const { return m_installazione.path(); }
+
+    // Resets the singletons and points the app at the fixture's folders again.
+    void azzera();
+
+    // Writes a file (making its folders) and returns its path.
+    static QString scriviFile(const QString &percorso, const QByteArray &contenuto);
+
+private:
+    QTemporaryDir m_dati;
+    QTemporaryDir m_installazione;
+};
