@@ -3,6 +3,7 @@
 
 #include "ImpostazioniBuild.h"
 #include "common/Cartelle.h"
+#include "common/DefinizioniCommon.h"
 #include "common/OperazioniPianificate.h"
 
 #include <QSettings>
@@ -101,9 +102,15 @@ void Preferenze::setPreferenzaNumber(const QString &chiave, double valore)
 
 void Preferenze::eliminaPreferenze()
 {
+    // A database keyed with the user's own password stays marked as such:
+    // otherwise the next login would hide the password field and the user
+    // could no longer open their own file.
+    const bool cifrato = getPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO);
     QSettings *s = apri();
     s->clear();
     s->sync();
+    if (cifrato)
+        setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, true);
     auto &hooks = OperazioniPianificate::getInstance();
     hooks.setPreferenzePrimoAvvio();
     hooks.setPreferenzeBloccate();

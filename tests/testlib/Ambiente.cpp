@@ -43,8 +43,10 @@ void Ambiente::azzera()
     Orologio::resetPerTest();
     Definizioni::resetRegistroPerTest();
     Preferenze::resetPerTest();
-    Cartelle::setCartellaDati(m_dati.path());
-    Cartelle::setCartellaInstallazione(m_installazione.path());
+    m_dati = std::make_unique<QTemporaryDir>();
+    m_installazione = std::make_unique<QTemporaryDir>();
+    Cartelle::setCartellaDati(m_dati->path());
+    Cartelle::setCartellaInstallazione(m_installazione->path());
 }
 
 QString Ambiente::scriviFile(const QString &percorso, const QByteArray &contenuto)
