@@ -7,7 +7,8 @@
 #include "views/common/PopUpOk.h"
 #include "views/common/Schermata.h"
 
-#include <QQmlEngine>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 Orvan::Orvan(QObject *parent) : QObject(parent)
 {
@@ -45,4 +46,13 @@ void Orvan::registraQml()
     qmlRegisterUncreatableType<Navigatore>("Orvan", 1, 0, "Navigatore", QStringLiteral("Dal C++"));
     qmlRegisterUncreatableType<Schermata>("Orvan", 1, 0, "Schermata", QStringLiteral("Dal C++"));
     registraTipiSchermate();
+}
+
+QQuickWindow *Orvan::caricaFinestra(QQmlApplicationEngine &engine)
+{
+    registraQml();
+    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(engine.rootObjects().first());
 }

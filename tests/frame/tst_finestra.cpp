@@ -34,11 +34,8 @@ private slots:
         const auto precedente = qInstallMessageHandler(&raccogli);
         Orvan app;
         app.inizializza();
-        app.registraQml();
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *finestra = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QQuickWindow *finestra = app.caricaFinestra(engine);
         QVERIFY(finestra);
         QCOMPARE(finestra->color(), QColor(0x30, 0x30, 0x30));
         app.avvia();

@@ -31,12 +31,10 @@ int main(int argc, char *argv[])
 
     Orvan orvan;
     orvan.inizializza();
-    orvan.registraQml();
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    QQuickWindow *finestra = orvan.caricaFinestra(engine);
+    if (!finestra)
         return 1;
-    auto *finestra = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     orvan.avvia();
 
     struct Passo
