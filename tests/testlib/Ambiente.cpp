@@ -11,6 +11,7 @@
 #include "database/AggiornamentoGenerico.h"
 #include "database/ResolverGenerico.h"
 #include "diagnostics/TestVari.h"
+#include "properties/Properties.h"
 #include "views/common/PopUpOk.h"
 
 #include <QDir>
@@ -42,6 +43,7 @@ void Ambiente::azzera()
     PopUpOk::resetPerTest();
     Orologio::resetPerTest();
     Definizioni::resetRegistroPerTest();
+    Properties::resetPerTest();
     Preferenze::resetPerTest();
     m_dati = std::make_unique<QTemporaryDir>();
     m_installazione = std::make_unique<QTemporaryDir>();
