@@ -4,6 +4,7 @@
 #include "ImpostazioniBuild.h"
 #include "common/Cartelle.h"
 #include "common/DefinizioniCommon.h"
+#include "common/HelperNumber.h"
 #include "common/OperazioniPianificate.h"
 
 #include <QSettings>
@@ -123,13 +124,7 @@ QString Preferenze::getVersioneStringa()
 
 qint32 Preferenze::getVersione()
 {
-    QString cifre;
-    for (QChar c : getVersioneStringa())
-        if (c.isDigit())
-            cifre += c;
-    bool ok = false;
-    const qint32 v = cifre.toInt(&ok);
-    return ok ? v : 0;
+    return HelperNumber::getInt(getVersioneStringa());
 }
 
 QString Preferenze::testoNumero(double valore)
