@@ -4,6 +4,7 @@
 #include "M.h"
 #include "common/Cartelle.h"
 #include "common/Definizioni.h"
+#include "common/HelperAS.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
@@ -43,6 +44,7 @@ void Ambiente::azzera()
     PopUpOk::resetPerTest();
     Orologio::resetPerTest();
     Definizioni::resetRegistroPerTest();
+    HelperAS::resetPerTest();
     Properties::resetPerTest();
     Preferenze::resetPerTest();
     m_dati = std::make_unique<QTemporaryDir>();
