@@ -41,6 +41,20 @@ const NOMI = {
 // its province's list (the later additions are numbered after the rest).
 const PROGRESSIVO_MASSIMO = { TN: 229, PR: 48, FE: 26, BI: 84 };
 
+// Forms of the list that differ from the sources only in capitals: particles
+// written with a capital, and the words always capitalised.
+const FORME_FISSATE = ["San Mauro La Bruca", "Santa Maria La Fossa", "Santa Maria La Longa", "Uggiano La Chiesa",
+  "San Vincenzo la Costa", "Alcara Li Fusi", "Sant'Agata Li Battiati", "Domus De Maria", "Sant'Agata De' Goti",
+  "Torre De' Passeri", "Lugagnano Val D'Arda", "Rive D'Arcano", "Rocca D'Evandro", "San Marco D'Alunzio",
+  "Santa Sofia D'Epiro", "San Giorgio La Molara", "Sant'Angelo Le Fratte", "Torre Le Nocelle", "San Vito Lo Capo",
+  "Morra De Sanctis", "Fragneto L'Abate", "Riva Presso Chieri", "Selvazzano Dentro"];
+const SEMPRE_MAIUSCOLE = new Set(["sopra", "sotto", "presso", "dentro", "strada", "vino"]);
+function formaFissata(nome) {
+  const f = FORME_FISSATE.find((x) => x.toLowerCase() === nome.toLowerCase());
+  if (f) return f;
+  return nome.split(" ").map((w, i) => (i > 0 && SEMPRE_MAIUSCOLE.has(w) ? maiuscolaIniziale(w) : w)).join(" ");
+}
+
 // Ties of equal names go by ISTAT number; this one municipality stands first.
 const PRIMA_TRA_OMONIMI = new Set(["E624"]); // Livo (TN) before Livo (CO)
 
@@ -109,7 +123,8 @@ function formaNome(nome) {
     const resto = p.slice(prefisso.length);
     // the letter after an apostrophe is a capital: "Sant'Angelo", "d'Adda"
     const corpo = resto.split("'").map((x, j) => (j > 0 || prefisso || i === 0 || !PAROLE_MINUSCOLE.has(x) ? maiuscolaIniziale(x) : x)).join("'");
-    return prefisso + corpo;
+    // each part joined by a hyphen begins with a capital: "Ivano-Fracena"
+    return prefisso + corpo.split("-").map((x, j) => (j > 0 ? maiuscolaIniziale(x) : x)).join("-");
   }).join(" ");
 }
 
@@ -225,7 +240,7 @@ async function main() {
   const nomeDel2013 = (n) => { if (n in NOMI) { usati.add(n); return NOMI[n]; } return n; };
   const righe = [];
   for (const c of comuni) {
-    const nome = lettereAmmesse(nomeDel2013(c.nome));
+    const nome = formaFissata(lettereAmmesse(nomeDel2013(c.nome)));
     const cap = c.cap.length > 1 ? c.cap.filter((x) => !x.endsWith("00")) : c.cap;
     for (const x of [...new Set(cap)].sort()) {
       righe.push({ id: `${c.istat}${x}`, nome, cap: x, provincia: c.provincia, cf: c.cf, istat: c.istat, chiave: chiaveOrdine(nome) });
