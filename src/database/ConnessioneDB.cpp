@@ -27,6 +27,8 @@ std::unique_ptr<ConnessioneDB> ConnessioneDB::apri(const QString &file, Modo mod
 
 ConnessioneDB::~ConnessioneDB()
 {
+    for (sqlite3_stmt *s : std::as_const(m_riusabili))
+        sqlite3_finalize(s);
     // close_v2 defers the close until every statement is finalized.
     sqlite3_close_v2(m_db);
 }
@@ -36,9 +38,36 @@ IstruzioneDB ConnessioneDB::prepara(const QString &sql)
     return IstruzioneDB(m_db, sql);
 }
 
+IstruzioneDB ConnessioneDB::preparaRiusabile(const QString &sql)
+{
+    if (sqlite3_stmt *s = m_riusabili.value(sql)) {
+        // Still in use by an earlier caller (a list being read): a fresh one.
+        if (sqlite3_stmt_busy(s))
+            return prepara(sql);
+        return IstruzioneDB::presa(m_db, s);
+    }
+    IstruzioneDB nuova = prepara(sql);
+    if (m_riusabili.size() >= MASSIMO_RIUSABILI) {
+        for (auto it = m_riusabili.begin(); it != m_riusabili.end();) {
+            if (sqlite3_stmt_busy(*it)) {
+                ++it;
+                continue;
+            }
+            sqlite3_finalize(*it);
+            it = m_riusabili.erase(it);
+        }
+    }
+    if (m_riusabili.size() >= MASSIMO_RIUSABILI)
+        return nuova;
+    sqlite3_stmt *s = nuova.handle();
+    m_riusabili.insert(sql, s);
+    // The cache owns it now; the caller borrows it.
+    return IstruzioneDB::presa(m_db, nuova.cedi());
+}
+
 quint32 ConnessioneDB::esegui(const QString &sql, const QVariantList &valori)
 {
-    IstruzioneDB istruzione = prepara(sql);
+    IstruzioneDB istruzione = preparaRiusabile(sql);
     istruzione.legaTutti(valori);
     return istruzione.esegui();
 }

@@ -4,10 +4,12 @@
 #include "database/IstruzioneDB.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // One open connection to a database file, closed when it goes out of scope.
 // The only door of the process to the SQL engine.
@@ -25,6 +27,9 @@ public:
     ConnessioneDB &operator=(const ConnessioneDB &) = delete;
 
     [[nodiscard]] IstruzioneDB prepara(const QString &sql);
+    // As prepara, but the statement stays prepared for the next call with
+    // the same text (a few texts are kept): for statements run many times.
+    [[nodiscard]] IstruzioneDB preparaRiusabile(const QString &sql);
     // Runs one statement with its values bound in order; returns the rows changed.
     quint32 esegui(const QString &sql, const QVariantList &valori = {});
     // Reads the schema once, so a key that does not fit fails here.
@@ -39,6 +44,9 @@ public:
 private:
     ConnessioneDB(sqlite3 *db, QString file) : m_db(db), m_file(std::move(file)) {}
 
+    static constexpr int MASSIMO_RIUSABILI = 16;
+
     sqlite3 *m_db;
     QString m_file;
+    QHash<QString, sqlite3_stmt *> m_riusabili;
 };

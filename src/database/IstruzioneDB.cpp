@@ -39,22 +39,48 @@ IstruzioneDB::IstruzioneDB(sqlite3 *db, const QString &sql) : m_db(db)
         throw ErroreDB(SQLITE_MISUSE, QStringLiteral("Istruzione SQL vuota"));
 }
 
+IstruzioneDB IstruzioneDB::presa(sqlite3 *db, sqlite3_stmt *stmt)
+{
+    IstruzioneDB i;
+    i.m_db = db;
+    i.m_stmt = stmt;
+    i.m_presa = true;
+    return i;
+}
+
+namespace {
+void rilascia(sqlite3_stmt *stmt, bool presa)
+{
+    if (!stmt)
+        return;
+    if (presa) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    } else {
+        sqlite3_finalize(stmt);
+    }
+}
+} // namespace
+
 IstruzioneDB::~IstruzioneDB()
 {
-    sqlite3_finalize(m_stmt);
+    rilascia(m_stmt, m_presa);
 }
 
 IstruzioneDB::IstruzioneDB(IstruzioneDB &&altra) noexcept
-    : m_db(std::exchange(altra.m_db, nullptr)), m_stmt(std::exchange(altra.m_stmt, nullptr))
+    : m_db(std::exchange(altra.m_db, nullptr)), m_stmt(std::exchange(altra.m_stmt, nullptr)),
+      m_presa(std::exchange(altra.m_presa, false)), m_nomi(std::move(altra.m_nomi))
 {
 }
 
 IstruzioneDB &IstruzioneDB::operator=(IstruzioneDB &&altra) noexcept
 {
     if (this != &altra) {
-        sqlite3_finalize(m_stmt);
+        rilascia(m_stmt, m_presa);
         m_db = std::exchange(altra.m_db, nullptr);
         m_stmt = std::exchange(altra.m_stmt, nullptr);
+        m_presa = std::exchange(altra.m_presa, false);
+        m_nomi = std::move(altra.m_nomi);
     }
     return *this;
 }
@@ -191,10 +217,15 @@ QVariant IstruzioneDB::valore(int i) const
 
 QVariantMap IstruzioneDB::riga() const
 {
-    QVariantMap r;
     const int n = numeroColonne();
+    if (m_nomi.size() != n) {
+        m_nomi.clear();
+        for (int i = 0; i < n; ++i)
+            m_nomi.append(nomeColonna(i));
+    }
+    QVariantMap r;
     for (int i = 0; i < n; ++i)
-        r.insert(nomeColonna(i), valore(i));
+        r.insert(m_nomi.at(i), valore(i));
     return r;
 }
 

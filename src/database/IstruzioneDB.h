@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,6 +17,9 @@ class IstruzioneDB
 {
 public:
     IstruzioneDB(sqlite3 *db, const QString &sql);
+    // Borrows a statement prepared earlier (ConnessioneDB's cache): it is
+    // reset, not finalized, when this goes out of scope.
+    static IstruzioneDB presa(sqlite3 *db, sqlite3_stmt *stmt);
     ~IstruzioneDB();
     IstruzioneDB(IstruzioneDB &&altra) noexcept;
     IstruzioneDB &operator=(IstruzioneDB &&altra) noexcept;
@@ -44,10 +49,16 @@ public:
     [[nodiscard]] int numeroParametri() const;
 
     [[nodiscard]] sqlite3_stmt *handle() const { return m_stmt; }
+    // Gives up the statement to a new owner.
+    [[nodiscard]] sqlite3_stmt *cedi() { return std::exchange(m_stmt, nullptr); }
 
 private:
     void controlla(int rc) const;
 
+    IstruzioneDB() = default;
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
+    bool m_presa = false;
+    mutable QStringList m_nomi; // column names, read once
 };

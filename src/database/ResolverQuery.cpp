@@ -41,7 +41,7 @@ quint32 ResolverGenerico::eseguiQueryUpdate(const QString &sql, const QVariantLi
 
 QStringList ResolverGenerico::getValoriCampoQuery(const QString &sql, const QVariantList &valori)
 {
-    IstruzioneDB istruzione = getConnection().prepara(sql);
+    IstruzioneDB istruzione = getConnection().preparaRiusabile(sql);
     istruzione.legaTutti(valori);
     QStringList valoriLetti;
     while (istruzione.passo()) {
@@ -122,7 +122,7 @@ ListaOggetti ResolverGenerico::getListaQuerySync(const QString &sql, int tipo, C
                                                  const QVariantList &valori)
 {
     ConnessioneDB &c = connessione ? *connessione : getConnection();
-    IstruzioneDB istruzione = c.prepara(sql);
+    IstruzioneDB istruzione = c.preparaRiusabile(sql);
     istruzione.legaTutti(valori);
     return leggiLista(*this, istruzione, tipo);
 }

@@ -137,6 +137,36 @@ private slots:
         }
     }
 
+    void istruzioniRiusate()
+    {
+        ConnessioneDB &c = resolver().getConnection();
+        const QString inserisci = QStringLiteral("INSERT INTO comuni (id, ts, citta) VALUES (?, 0, ?)");
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(resolver().eseguiQueryUpdate(inserisci, {QString::number(i), QStringLiteral("C%1").arg(i)}), 1u);
+        // More texts than are kept: each still runs with its own values.
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(resolver().eseguiQueryUpdate(QStringLiteral("UPDATE comuni SET cap = ? WHERE id = '%1'").arg(i % 30),
+                                                  {QString::number(i)}),
+                     1u);
+        QCOMPARE(resolver().getValoriCampoQuery(QStringLiteral("SELECT cap FROM comuni WHERE id = '0'")), QStringList{QStringLiteral("30")});
+
+        // A kept statement still being read is not handed out twice.
+        const QString leggi = QStringLiteral("SELECT id FROM comuni ORDER BY id");
+        IstruzioneDB prima = c.preparaRiusabile(leggi);
+        QVERIFY(prima.passo());
+        IstruzioneDB seconda = c.preparaRiusabile(leggi);
+        QVERIFY(prima.handle() != seconda.handle());
+        QVERIFY(seconda.passo());
+        QCOMPARE(seconda.valore(0).toString(), QStringLiteral("0"));
+        QVERIFY(prima.passo());
+        QCOMPARE(prima.valore(0).toString(), QStringLiteral("1"));
+
+        // The schema may change under a kept statement.
+        resolver().eseguiQueryUpdate(QStringLiteral("ALTER TABLE comuni ADD COLUMN nota VARCHAR(10)"));
+        QCOMPARE(resolver().eseguiQueryUpdate(inserisci, {QStringLiteral("x"), QStringLiteral("Dopo")}), 1u);
+        QCOMPARE(resolver().getNumeroOggetti(Definizioni::TABELLACOMUNI), 31u);
+    }
+
     void generaID()
     {
         for (int i = 0; i < 200; ++i) {
