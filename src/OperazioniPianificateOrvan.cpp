@@ -48,6 +48,10 @@ void OperazioniPianificateOrvan::copiaDatata()
 void OperazioniPianificateOrvan::dopoAperturaDatabase()
 {
     OperazioniPianificate::dopoAperturaDatabase();
+    // Change-log rows that name no table are leftovers: drop them.
+    ResolverGenerico::getInstance().eseguiQueryUpdate(
+        QStringLiteral("DELETE FROM ") + DefinizioniCommon::TABELLAMODIFICHE + QStringLiteral(" WHERE tabella = ?"),
+        {QStringLiteral("")});
 }
 
 void OperazioniPianificateOrvan::setPreferenzeBloccate()

@@ -10,7 +10,7 @@
 #include "common/Preferenze.h"
 #include "control/Notifier.h"
 #include "database/AggiornamentoGenerico.h"
-#include "database/ResolverGenerico.h"
+#include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
 #include "properties/Properties.h"
 #include "views/common/PopUpOk.h"
@@ -27,7 +27,7 @@ Ambiente::Ambiente()
 
 Ambiente::~Ambiente()
 {
-    ResolverGenerico::resetPerTest();
+    Resolver::resetPerTest();
     Preferenze::resetPerTest();
     Cartelle::resetPerTest();
 }
@@ -35,7 +35,7 @@ Ambiente::~Ambiente()
 void Ambiente::azzera()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ResolverGenerico::resetPerTest();
+    Resolver::resetPerTest();
     AggiornamentoGenerico::resetPerTest();
     OperazioniPianificate::resetPerTest();
     TestVari::resetPerTest();

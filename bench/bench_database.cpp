@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+// Opening the database, inserting 10,000 rows in one transaction and listing
+// them: through the resolver, and with bare SQLCipher calls on a keyed and on
+// an unkeyed file beside it. The ratios at the end show what our layer and
+// what the encryption cost.
+#include "OperazioniPianificateOrvan.h"
+#include "common/Cartelle.h"
+#include "common/Definizioni.h"
+#include "database/Resolver.h"
+#include "objects/DBObject.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int RIGHE = 10000;
+
+class ComuneBench : public DBObject
+{
+public:
+    QString citta;
+    QString cap;
+    [[nodiscard]] int getTipoBean() const override { return Definizioni::COMUNE; }
+    void getFromRS(const Riga &riga) override
+    {
+        DBObject::getFromRS(riga);
+        citta = riga.value(QStringLiteral("citta")).toString();
+        cap = riga.value(QStringLiteral("cap")).toString();
+    }
+    void salva() override {}
+    void elimina() override {}
+};
+
+struct RigaC
+{
+    std::string id;
+    double ts;
+    std::string citta;
+    std::string cap;
+};
+
+QTemporaryDir &cartella()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+QString fileC(const char *nome)
+{
+    return cartella().path() + QLatin1Char('/') + QString::fromLatin1(nome);
+}
+
+const QString INSERISCI = QStringLiteral("INSERT INTO comuni (id, ts, citta, cap, provincia, codicefiscale) VALUES (?, ?, ?, ?, ?, ?)");
+const QString ELENCA = QStringLiteral("SELECT * FROM comuni ORDER BY citta COLLATE NOCASE");
+
+void scriviConResolver()
+{
+    auto &r = ResolverGenerico::getInstance();
+    r.beginTransaction();
+    for (int i = 0; i < RIGHE; ++i)
+        r.eseguiQueryUpdate(INSERISCI, {QString::number(i), 0, QStringLiteral("Comune %1").arg(RIGHE - i),
+                                        QStringLiteral("%1").arg(i % 100000, 5, 10, QLatin1Char('0')), QStringLiteral("RM"),
+                                        QStringLiteral("H501")});
+    r.commitTransazione();
+    ListaOggetti lista = r.getListaCompletaSync(Definizioni::COMUNE);
+    benchmark::DoNotOptimize(lista);
+    if (lista.size() != RIGHE)
+        std::abort();
+}
+
+void apriConResolver()
+{
+    ResolverGenerico::getInstance().chiudiDatabase();
+    QFile::remove(ResolverGenerico::getInstance().getFileDatabase());
+    Resolver::inizializza(QString());
+}
+
+void BM_Resolver(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResolverGenerico::getInstance().chiudiDatabase();
+        QFile::remove(ResolverGenerico::getInstance().getFileDatabase());
+        state.ResumeTiming();
+        Resolver::inizializza(QString());
+        scriviConResolver();
+    }
+}
+
+void BM_ResolverSenzaApertura(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        apriConResolver();
+        state.ResumeTiming();
+        scriviConResolver();
+    }
+}
+
+void esegui(sqlite3 *db, const char *sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+}
+
+sqlite3 *apriC(const QString &file, bool cifrato)
+{
+    QFile::remove(file);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        std::abort();
+    if (cifrato) {
+        static const char chiave[16] = {7, 1, 9, 3, 0, 5, 2, 8, 4, 6, 11, 13, 15, 17, 19, 21};
+        sqlite3_key(db, chiave, 16);
+    }
+    esegui(db, "SELECT count(*) FROM sqlite_master");
+    esegui(db, "CREATE TABLE comuni (id VARCHAR(50) PRIMARY KEY, ts BIGINT, citta VARCHAR(50), cap VARCHAR(5), "
+               "provincia VARCHAR(2), codicefiscale VARCHAR(4))");
+    return db;
+}
+
+void scriviC(sqlite3 *db)
+{
+    esegui(db, "BEGIN");
+    sqlite3_stmt *ins = nullptr;
+    const QByteArray sqlIns = INSERISCI.toUtf8();
+    sqlite3_prepare_v2(db, sqlIns.constData(), -1, &ins, nullptr);
+    char id[16];
+    char citta[32];
+    char cap[8];
+    for (int i = 0; i < RIGHE; ++i) {
+        std::snprintf(id, sizeof id, "%d", i);
+        std::snprintf(citta, sizeof citta, "Comune %d", RIGHE - i);
+        std::snprintf(cap, sizeof cap, "%05d", i % 100000);
+        sqlite3_bind_text(ins, 1, id, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(ins, 2, 0);
+        sqlite3_bind_text(ins, 3, citta, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 4, cap, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 5, "RM", -1, SQLITE_STATIC);
+        sqlite3_bind_text(ins, 6, "H501", -1, SQLITE_STATIC);
+        if (sqlite3_step(ins) != SQLITE_DONE)
+            std::abort();
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    esegui(db, "COMMIT");
+
+    std::vector<RigaC> righe;
+    sqlite3_stmt *sel = nullptr;
+    const QByteArray sqlSel = ELENCA.toUtf8();
+    sqlite3_prepare_v2(db, sqlSel.constData(), -1, &sel, nullptr);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        righe.push_back(RigaC{reinterpret_cast<const char *>(sqlite3_column_text(sel, 0)), sqlite3_column_double(sel, 1),
+                              reinterpret_cast<const char *>(sqlite3_column_text(sel, 2)),
+                              reinterpret_cast<const char *>(sqlite3_column_text(sel, 3))});
+    }
+    sqlite3_finalize(sel);
+    benchmark::DoNotOptimize(righe);
+    if (righe.size() != RIGHE)
+        std::abort();
+}
+
+void BM_C(benchmark::State &state, bool cifrato, bool conApertura)
+{
+    const QString file = fileC(cifrato ? "c-cifrato.sqlite" : "c-chiaro.sqlite");
+    for (auto _ : state) {
+        sqlite3 *db = nullptr;
+        if (!conApertura) {
+            state.PauseTiming();
+            db = apriC(file, cifrato);
+            state.ResumeTiming();
+        } else {
+            db = apriC(file, cifrato);
+        }
+        scriviC(db);
+        sqlite3_close(db);
+    }
+}
+
+void BM_CCifrato(benchmark::State &s) { BM_C(s, true, true); }
+void BM_CChiaro(benchmark::State &s) { BM_C(s, false, true); }
+void BM_CCifratoSenzaApertura(benchmark::State &s) { BM_C(s, true, false); }
+void BM_CChiaroSenzaApertura(benchmark::State &s) { BM_C(s, false, false); }
+
+BENCHMARK(BM_Resolver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CCifrato)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CChiaro)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResolverSenzaApertura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CCifratoSenzaApertura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CChiaroSenzaApertura)->Unit(benchmark::kMillisecond);
+
+// The console report, and each benchmark's time kept for the ratios.
+class Registro : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> tempi;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void rapporto(const char *testo, const char *a, const char *b) const
+    {
+        const auto ia = tempi.find(a);
+        const auto ib = tempi.find(b);
+        if (ia != tempi.end() && ib != tempi.end() && ib->second > 0)
+            std::printf("%-48s %6.2f\n", testo, ia->second / ib->second);
+    }
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!cartella().isValid())
+        return 1;
+    Cartelle::setCartellaDati(cartella().path());
+    Cartelle::setCartellaInstallazione(cartella().path());
+    OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+    Definizioni::registraTipo(Definizioni::COMUNE, [] { return std::make_shared<ComuneBench>(); });
+
+    Registro registro;
+    benchmark::RunSpecifiedBenchmarks(&registro);
+    std::printf("\nRapporti (tempo / tempo):\n");
+    registro.rapporto("resolver / C cifrato (apertura compresa)", "BM_Resolver", "BM_CCifrato");
+    registro.rapporto("C cifrato / C in chiaro (apertura compresa)", "BM_CCifrato", "BM_CChiaro");
+    registro.rapporto("resolver / C cifrato (solo dati)", "BM_ResolverSenzaApertura", "BM_CCifratoSenzaApertura");
+    registro.rapporto("C cifrato / C in chiaro (solo dati)", "BM_CCifratoSenzaApertura", "BM_CChiaroSenzaApertura");
+    ResolverGenerico::resetPerTest();
+    benchmark::Shutdown();
+    return 0;
+}

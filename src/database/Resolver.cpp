@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "database/Resolver.h"
+
+#include "common/Definizioni.h"
+#include "common/Preferenze.h"
+#include "database/GeneratoreChiavi.h"
+#include "database/SchemaOrvan.h"
+
+#include <QDebug>
+
+namespace {
+Resolver::FabbricaSeed &fabbricaSeed()
+{
+    static Resolver::FabbricaSeed f;
+    return f;
+}
+
+Resolver::FonteTipoFase &fonteTipoFase()
+{
+    static Resolver::FonteTipoFase f;
+    return f;
+}
+
+QString nonSupportata(const char *testo, int tipo)
+{
+    return QString::fromUtf8(testo) + QString::number(tipo);
+}
+} // namespace
+
+Resolver::Resolver() = default;
+
+Resolver::~Resolver() = default;
+
+void Resolver::setFabbricaSeedComuni(FabbricaSeed fabbrica)
+{
+    fabbricaSeed() = std::move(fabbrica);
+}
+
+void Resolver::setFonteTipoFase(FonteTipoFase fonte)
+{
+    fonteTipoFase() = std::move(fonte);
+}
+
+void Resolver::resetPerTest()
+{
+    ResolverGenerico::resetPerTest();
+    fabbricaSeed() = {};
+    fonteTipoFase() = {};
+}
+
+// ---- Opening
+
+void Resolver::inizializza(const QString &password)
+{
+    auto *resolver = dynamic_cast<Resolver *>(&ResolverGenerico::getInstance());
+    if (!resolver)
+        throw EccezioneUtente(QStringLiteral("getNomeDatabase non implementato"));
+    resolver->apriDatabase(password);
+}
+
+bool Resolver::isPasswordUtilizzata(const QString &password)
+{
+    const QByteArray &inUso = chiaveUtilizzata();
+    if (inUso.isEmpty())
+        return false;
+    return GeneratoreChiavi::chiave(password.isEmpty() ? PASSWORD_DEFAULT : password) == inUso;
+}
+
+void Resolver::apriDatabase(const QString &password)
+{
+    const QString usata = password.isEmpty() ? PASSWORD_DEFAULT : password;
+    const QByteArray chiave = GeneratoreChiavi::chiave(usata);
+    chiaveUtilizzata() = chiave;
+    m_listener->info(QStringLiteral("Apertura del database"));
+    inizializzaInterno(usata, QString(), chiave);
+    if (isInizializzato() && usata == PASSWORD_DEFAULT)
+        Preferenze::setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, false);
+    if (getNumeroOggetti(Definizioni::TABELLACOMUNI) == 0)
+        avviaSeedComuni();
+    else
+        m_listener->completato();
+}
+
+void Resolver::avviaSeedComuni()
+{
+    try {
+        std::unique_ptr<SeedComuni> seed = fabbricaSeed() ? fabbricaSeed()() : nullptr;
+        if (!seed) {
+            m_listener->completato();
+            return;
+        }
+        // An earlier seed may be the very caller of this open (from its own
+        // report): let it finish before it goes.
+        if (m_seed)
+            m_seed.release()->deleteLater();
+        m_seed = std::move(seed);
+        m_seed->setListener(this);
+        m_seed->setComuniBundleAsync();
+    } catch (const std::exception &e) {
+        m_listener->popupOk(EccezioneUtente::da(e).getMessage());
+        m_listener->completato();
+    }
+}
+
+bool Resolver::eliminaDatabase()
+{
+    if (!ResolverGenerico::eliminaDatabase())
+        return false;
+    Preferenze::setPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, 0);
+    return true;
+}
+
+// ---- Tables
+
+void Resolver::controllaTabelle(ConnessioneDB &connessione)
+{
+    // A database made before the version table existed: every upgrade is pending.
+    const bool senzaVersione = isTabellaEsistente(connessione, Definizioni::TABELLAAPPUNTAMENTI)
+                               && !isTabellaEsistente(connessione, DefinizioniCommon::TABELLAINFORMAZIONI);
+    ResolverGenerico::controllaTabelle(connessione);
+    if (senzaVersione) {
+        try {
+            connessione.esegui(QStringLiteral("UPDATE ") + DefinizioniCommon::TABELLAINFORMAZIONI
+                                   + QStringLiteral(" SET versione = ?"),
+                               {0});
+        } catch (const std::exception &e) {
+            qDebug().noquote() << EccezioneUtente::da(e).getMessage();
+        }
+    }
+    for (const auto &[tabella, testo] : SchemaOrvan::tabelle()) {
+        if (!isTabellaEsistente(connessione, tabella))
+            creaTabella(connessione, tabella, testo);
+    }
+}
+
+// ---- Queries
+
+QString Resolver::getQueryCompleta(int tipo, const QString &ordine) const
+{
+    QString sql;
+    if (tipo == Definizioni::SOGGETTODESCRIPTOR)
+        sql = QStringLiteral("SELECT id, cognome, nome FROM ") + Definizioni::TABELLASOGGETTI;
+    else
+        sql = QStringLiteral("SELECT * FROM ") + Definizioni::getTabella(tipo);
+
+    QString ordinamento = ordine;
+    if (ordinamento.isEmpty()) {
+        switch (tipo) {
+        case Definizioni::SOGGETTO:
+        case Definizioni::SOGGETTODESCRIPTOR:
+            ordinamento = QStringLiteral("cognome COLLATE NOCASE, nome COLLATE NOCASE");
+            break;
+        case Definizioni::APPUNTAMENTO:
+            ordinamento = QStringLiteral("datainizio, datafine");
+            break;
+        case Definizioni::COMUNE:
+            ordinamento = QStringLiteral("citta COLLATE NOCASE");
+            break;
+        default:
+            break;
+        }
+    }
+    if (!ordinamento.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordinamento;
+    return sql;
+}
+
+QString Resolver::getQueryRicerca(int tipo, const QString &ordine) const
+{
+    switch (tipo) {
+    case Definizioni::SOGGETTO:
+    case Definizioni::SOGGETTODESCRIPTOR:
+        return QStringLiteral("SELECT *, cognome || ' ' || nome AS cognomenome FROM ") + Definizioni::TABELLASOGGETTI
+               + QStringLiteral(" WHERE cognomenome LIKE @ricerca ORDER BY cognomenome COLLATE NOCASE");
+    case Definizioni::ANNOTAZIONE:
+        return QStringLiteral("SELECT * FROM ") + Definizioni::TABELLAANNOTAZIONI
+               + QStringLiteral(" WHERE titolo LIKE @ricerca ORDER BY titolo COLLATE NOCASE");
+    case Definizioni::APPUNTAMENTO:
+        return QStringLiteral("SELECT * FROM ") + Definizioni::TABELLAAPPUNTAMENTI
+               + QStringLiteral(" WHERE descrizione LIKE @ricerca ORDER BY datainizio");
+    case Definizioni::PRATICA: {
+        QString sql = QStringLiteral("SELECT * FROM ") + Definizioni::TABELLAPRATICHE
+                      + QStringLiteral(" WHERE (numeropratica || '/' || annopratica) LIKE @ricerca"
+                                       " OR (numeropratica || '/' || serie || '/' || annopratica) LIKE @ricerca"
+                                       " OR oggetto LIKE @ricerca");
+        if (!ordine.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + ordine;
+        return sql;
+    }
+    case Definizioni::COMUNE:
+        return QStringLiteral("SELECT * FROM ") + Definizioni::TABELLACOMUNI + QStringLiteral(" WHERE citta LIKE @ricerca");
+    default:
+        throw EccezioneUtente(nonSupportata("Ricerca testuale non supportata per il tipo ", tipo));
+    }
+}
+
+QString Resolver::getQueryRicercaDate(int tipo) const
+{
+    if (tipo != Definizioni::APPUNTAMENTO)
+        throw EccezioneUtente(nonSupportata("Ricerca fra date non supportata per il tipo ", tipo));
+    return QStringLiteral("SELECT * FROM ") + Definizioni::TABELLAAPPUNTAMENTI
+           + QStringLiteral(" WHERE datainizio >= ? AND datainizio <= ? ORDER BY datainizio");
+}
+
+QString Resolver::getTabella(int tipo) const
+{
+    return Definizioni::getTabella(tipo);
+}
+
+std::shared_ptr<DBObject> Resolver::getNuovoOggetto(int tipo) const
+{
+    return Definizioni::getNuovoOggetto(tipo);
+}
+
+std::shared_ptr<DBObject> Resolver::getOggetto(const QString &id, int tipo)
+{
+    if (tipo == Definizioni::TIPOFASE) {
+        if (id.isNull() || id == QStringLiteral("0") || !fonteTipoFase())
+            return nullptr;
+        return fonteTipoFase()(id);
+    }
+    return ResolverGenerico::getOggetto(id, tipo);
+}
+
+std::shared_ptr<DBObject> Resolver::getNuovoDBObject(int tipo) const
+{
+    switch (tipo) {
+    case Definizioni::ANNOTAZIONE:
+    case Definizioni::APPUNTAMENTO:
+    case Definizioni::FASE:
+    case Definizioni::PRATICA:
+    case Definizioni::SOGGETTO:
+    case Definizioni::SOGGETTOPRATICA:
+        return Definizioni::getNuovoOggetto(tipo);
+    default:
+        // VEICOLO belongs here too once its record class exists.
+        throw EccezioneUtente(QStringLiteral("Oggetto non supportato in Resolver.getNuovoDBObject"));
+    }
+}
+
+// ---- The seed's listener
+
+void Resolver::completato()
+{
+    m_listener->completato();
+}
+
+void Resolver::errore(const EccezioneUtente &errore)
+{
+    m_listener->errore(errore);
+}
+
+void Resolver::percentuale(quint32 valore)
+{
+    m_listener->percentuale(valore);
+}
+
+void Resolver::info(const QString &testo)
+{
+    m_listener->info(testo);
+}
+
+void Resolver::popupOk(const QString &testo)
+{
+    m_listener->popupOk(testo);
+}
+
+void Resolver::richiedi(const QString &, Risposta risposta)
+{
+    if (risposta)
+        risposta(false);
+}
+
+void Resolver::setDati(const QVariant &dati)
+{
+    m_listener->setDati(dati);
+}

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "SupportoDB.h"
+
+#include "common/Definizioni.h"
+#include "database/ResolverGenerico.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+int ComuneProva::getTipoBean() const
+{
+    return Definizioni::COMUNE;
+}
+
+void ComuneProva::getFromRS(const Riga &riga)
+{
+    DBObject::getFromRS(riga);
+    citta = riga.value(QStringLiteral("citta")).toString();
+}
+
+int AppuntamentoProva::getTipoBean() const
+{
+    return Definizioni::APPUNTAMENTO;
+}
+
+void AppuntamentoProva::getFromRS(const Riga &riga)
+{
+    DBObject::getFromRS(riga);
+    descrizione = riga.value(QStringLiteral("descrizione")).toString();
+    datainizio = riga.value(QStringLiteral("datainizio")).toLongLong();
+}
+
+int SoggettoProva::getTipoBean() const
+{
+    return Definizioni::SOGGETTO;
+}
+
+void SoggettoProva::getFromRS(const Riga &riga)
+{
+    DBObject::getFromRS(riga);
+    colonne = riga.keys();
+    cognome = riga.value(QStringLiteral("cognome")).toString();
+    nome = riga.value(QStringLiteral("nome")).toString();
+}
+
+int FaseProva::getTipoBean() const
+{
+    return Definizioni::FASE;
+}
+
+void FaseProva::getFromRS(const Riga &riga)
+{
+    DBObject::getFromRS(riga);
+    pratica = riga.value(QStringLiteral("pratica")).toString();
+    tipofase = riga.value(QStringLiteral("tipofase")).toLongLong();
+}
+
+void FaseProva::salva()
+{
+    auto &r = ResolverGenerico::getInstance();
+    if (!isSalvato()) {
+        setId(r.inserisciConIdNuovo(QStringLiteral("INSERT INTO fasi (id, ts, tipofase, pratica) VALUES (?, ?, ?, ?)"),
+                                    r.generaID(), [this] { return QVariantList{1, tipofase, pratica}; }));
+        return;
+    }
+    r.eseguiQueryUpdate(QStringLiteral("UPDATE fasi SET ts = ?, tipofase = ?, pratica = ? WHERE id = ?"),
+                        {2, tipofase, pratica, getId()});
+}
+
+void FaseProva::elimina()
+{
+    ResolverGenerico::getInstance().eseguiQueryUpdate(QStringLiteral("DELETE FROM fasi WHERE id = ?"), {getId()});
+}
+
+void registraOggettiProva()
+{
+    Definizioni::registraTipo(Definizioni::COMUNE, [] { return std::make_shared<ComuneProva>(); });
+    Definizioni::registraTipo(Definizioni::APPUNTAMENTO, [] { return std::make_shared<AppuntamentoProva>(); });
+    Definizioni::registraTipo(Definizioni::SOGGETTO, [] { return std::make_shared<SoggettoProva>(); });
+    Definizioni::registraTipo(Definizioni::SOGGETTODESCRIPTOR, [] { return std::make_shared<SoggettoProva>(); });
+    Definizioni::registraTipo(Definizioni::FASE, [] { return std::make_shared<FaseProva>(); });
+}
+
+void ListenerRegistro::richiedi(const QString &d, ProgressListener::Risposta r)
+{
+    eventi << QStringLiteral("richiedi:") + d;
+    if (risposta != Risposta::Nessuna && r)
+        r(risposta == Risposta::Si);
+}
+
+namespace {
+QStringList &trace()
+{
+    static QStringList righe;
+    return righe;
+}
+
+void raccogli(QtMsgType, const QMessageLogContext &, const QString &testo)
+{
+    trace() << testo;
+}
+} // namespace
+
+CatturaTrace::CatturaTrace()
+{
+    trace().clear();
+    m_precedente = qInstallMessageHandler(raccogli);
+}
+
+CatturaTrace::~CatturaTrace()
+{
+    qInstallMessageHandler(m_precedente);
+}
+
+const QStringList &CatturaTrace::righe() const
+{
+    return trace();
+}
+
+bool CatturaTrace::contiene(const QString &testo) const
+{
+    for (const QString &r : trace())
+        if (r.contains(testo))
+            return true;
+    return false;
+}
+
+void SupportoDB::svuota(const QString &cartella)
+{
+    QDir d(cartella);
+    for (const QFileInfo &voce : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (voce.isDir())
+            QDir(voce.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(voce.absoluteFilePath());
+    }
+}
+
+void SupportoDB::creaDatabase(const QString &file, const QByteArray &chiave, const QStringList &istruzioni)
+{
+    auto c = ConnessioneDB::apri(file, ConnessioneDB::Modo::LetturaScrittura, chiave);
+    for (const QString &sql : istruzioni)
+        c->esegui(sql);
+}
+
+QByteArray SupportoDB::leggiFile(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QStringList SupportoDB::valori(const QString &file, const QByteArray &chiave, const QString &sql)
+{
+    auto c = ConnessioneDB::apri(file, ConnessioneDB::Modo::SolaLettura, chiave);
+    IstruzioneDB i = c->prepara(sql);
+    QStringList v;
+    while (i.passo())
+        v << i.valore(0).toString();
+    return v;
+}
+
+QMap<QString, QStringList> SupportoDB::schema(ConnessioneDB &connessione)
+{
+    QMap<QString, QStringList> mappa;
+    IstruzioneDB tabelle = connessione.prepara(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    QStringList nomi;
+    while (tabelle.passo())
+        nomi << tabelle.valore(0).toString().toLower();
+    for (const QString &nome : std::as_const(nomi)) {
+        IstruzioneDB info = connessione.prepara(QStringLiteral("PRAGMA table_info(") + nome + QLatin1Char(')'));
+        QStringList colonne;
+        while (info.passo()) {
+            const Riga r = info.riga();
+            colonne << r.value(QStringLiteral("name")).toString() + QLatin1Char(' ') + r.value(QStringLiteral("type")).toString()
+                           + (r.value(QStringLiteral("pk")).toInt() ? QStringLiteral(" PK") : QString());
+        }
+        mappa.insert(nome, colonne);
+    }
+    return mappa;
+}
