@@ -3,7 +3,9 @@
 
 #include "ImpostazioniBuild.h"
 #include "common/DefinizioniCommon.h"
+#include "common/HelperAS.h"
 #include "common/Preferenze.h"
+#include "database/ComuniBundle.h"
 #include "database/AggiornamentoOrvan.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
@@ -21,6 +23,8 @@ OperazioniPianificate &OperazioniPianificateOrvan::getInstance()
 void OperazioniPianificateOrvan::avvioApplicazione()
 {
     ResolverGenerico::setInstance(std::make_unique<Resolver>());
+    Resolver::setFabbricaSeedComuni([] { return std::make_unique<ComuniBundle>(); });
+    HelperAS::setControlloRobustezza([](const QString &p) { return ResolverGenerico::isPasswordValida(p); });
     TestOrvan::getInstance();
     AggiornamentoOrvan::getInstance();
     OperazioniPianificate::avvioApplicazione();

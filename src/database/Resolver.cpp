@@ -83,20 +83,21 @@ void Resolver::apriDatabase(const QString &password)
 
 void Resolver::avviaSeedComuni()
 {
+    // A second open while a seed is pending starts no second seed: the
+    // pending one reports its end to whoever listens to us by then.
+    if (m_seed)
+        return;
     try {
         std::unique_ptr<SeedComuni> seed = fabbricaSeed() ? fabbricaSeed()() : nullptr;
         if (!seed) {
             m_listener->completato();
             return;
         }
-        // An earlier seed may be the very caller of this open (from its own
-        // report): let it finish before it goes.
-        if (m_seed)
-            m_seed.release()->deleteLater();
-        m_seed = std::move(seed);
+        m_seed = seed.release();
         m_seed->setListener(this);
         m_seed->setComuniBundleAsync();
     } catch (const std::exception &e) {
+        delete m_seed.data();
         m_listener->popupOk(EccezioneUtente::da(e).getMessage());
         m_listener->completato();
     }

@@ -6,6 +6,7 @@
 #include "database/SeedComuni.h"
 #include "listeners/ProgressListener.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -69,5 +70,6 @@ protected:
     virtual void avviaSeedComuni();
 
 private:
-    std::unique_ptr<SeedComuni> m_seed;
+    // The pending seed; it owns itself and goes once it has run.
+    QPointer<SeedComuni> m_seed;
 };

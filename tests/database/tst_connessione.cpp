@@ -35,6 +35,8 @@ QString messaggioDi(const std::function<void()> &f)
 void avvio()
 {
     OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+    // These tests look at the open alone; the real seed has tests of its own.
+    Resolver::setFabbricaSeedComuni({});
 }
 
 ResolverGenerico &resolver()
@@ -297,6 +299,7 @@ protected:
         if (mia)
             r.commitTransazione();
         ascolto->completato();
+        deleteLater(); // a started seed owns itself
     }
 };
 
@@ -368,7 +371,8 @@ private slots:
         Resolver::inizializza(QString());
         QTRY_COMPARE(ascolto.conta(QStringLiteral("completato")), 1);
         QTest::qWait(120);
-        // The first seed was retired; only the second wrote its row.
+        // The pending seed serves both opens: no second seed is made.
+        QCOMPARE(SeedProva::creati, 1);
         QCOMPARE(ascolto.conta(QStringLiteral("completato")), 1);
         QCOMPARE(resolver().getNumeroOggetti(Definizioni::TABELLACOMUNI), 1u);
     }
