@@ -206,8 +206,12 @@ qint32 HelperXML::leggiInt(const QString &testo)
 
 std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString *errore)
 {
-    // The prolog is scanned first: a DOCTYPE can only stand before the root.
+    // A first pass with the stream reader refuses a DOCTYPE (entity expansion)
+    // and a nesting deeper than any document of ours, which the document model
+    // takes a time growing with the square of the depth to build. Syntax errors
+    // are left to the document model, which reports them in its own words.
     QXmlStreamReader lettore(testo);
+    int profondita = 0;
     while (!lettore.atEnd()) {
         const auto tipo = lettore.readNext();
         if (tipo == QXmlStreamReader::DTD) {
@@ -215,7 +219,14 @@ std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString
                 *errore = ERRORE_DTD;
             return std::nullopt;
         }
-        if (tipo == QXmlStreamReader::StartElement || tipo == QXmlStreamReader::Invalid)
+        if (tipo == QXmlStreamReader::StartElement && ++profondita > PROFONDITA_MASSIMA) {
+            if (errore)
+                *errore = ERRORE_PROFONDITA.arg(PROFONDITA_MASSIMA);
+            return std::nullopt;
+        }
+        if (tipo == QXmlStreamReader::EndElement)
+            --profondita;
+        if (tipo == QXmlStreamReader::Invalid)
             break;
     }
     QDomDocument doc;

@@ -46,9 +46,12 @@ public:
     [[nodiscard]] static qint32 leggiInt(const QString &testo);
 
     // Parses a whole document received from outside. A document type
-    // declaration is refused, so entity definitions can never be expanded.
+    // declaration is refused, so entity definitions can never be expanded, and
+    // so is a nesting deeper than PROFONDITA_MASSIMA.
     // On failure returns none and puts the parser's message in *errore.
     [[nodiscard]] static std::optional<QDomDocument> parseSicuro(const QString &testo, QString *errore);
 
     static inline const QString ERRORE_DTD = QStringLiteral("dichiarazione del tipo di documento non ammessa");
+    static inline const QString ERRORE_PROFONDITA = QStringLiteral("elementi annidati oltre %1 livelli");
+    static constexpr int PROFONDITA_MASSIMA = 256;
 };

@@ -98,6 +98,9 @@ private slots:
         QTest::newRow("testo qualsiasi") << RispostaHttp::testo(200, "OK") << QStringList{"^" + PARSE} << "100";
         QTest::newRow("dtd con entita") << RispostaHttp::xml("<!DOCTYPE a [<!ENTITY x \"xxxxxxxx\">]><a>&x;&x;</a>")
                                         << QStringList{"=" + PARSE + HelperXML::ERRORE_DTD + ")"} << "100";
+        QTest::newRow("annidamento eccessivo")
+            << RispostaHttp::xml("<a>" + QByteArray("<b>").repeated(400) + QByteArray("</b>").repeated(400) + "</a>")
+            << QStringList{"=" + PARSE + HelperXML::ERRORE_PROFONDITA.arg(HelperXML::PROFONDITA_MASSIMA) + ")"} << "100";
         QTest::newRow("stato 500") << RispostaHttp::xml("<errore/>", 500)
                                    << QStringList{"=errore:" + SERVER_500, "^" + TRASMISSIONE} << "100";
         QTest::newRow("stato 404 senza corpo") << RispostaHttp::testo(404, "")

@@ -200,6 +200,9 @@ private slots:
         QTest::newRow("testo qualsiasi") << QByteArray("ciao") << corrotto;
         QTest::newRow("dtd rifiutata") << QByteArray("<!DOCTYPE a [<!ENTITY e \"xx\">]><a>&e;</a>")
                                        << corrotto + HelperXML::ERRORE_DTD;
+        const int troppi = HelperXML::PROFONDITA_MASSIMA + 1;
+        QTest::newRow("annidamento eccessivo") << QByteArray("<a>").repeated(troppi) + QByteArray("</a>").repeated(troppi)
+                                               << corrotto + HelperXML::ERRORE_PROFONDITA.arg(HelperXML::PROFONDITA_MASSIMA);
     }
 
     void leggiFallimenti()
@@ -215,9 +218,20 @@ private slots:
         } catch (const EccezioneUtente &e) {
             QVERIFY2(!e.getMessage().isEmpty(), "messaggio vuoto");
             QVERIFY2(e.getMessage().startsWith(inizio), qPrintable(e.getMessage()));
-            if (!inizio.isEmpty())
-                QVERIFY(e.getMessage().size() > inizio.size() || inizio.endsWith(HelperXML::ERRORE_DTD));
+            if (inizio.endsWith(QLatin1String(": ")))
+                QVERIFY(e.getMessage().size() > inizio.size()); // the parser's words follow
         }
+    }
+
+    // The deepest nesting allowed still reads; the records are far shallower.
+    void annidamentoAlLimite()
+    {
+        const int n = HelperXML::PROFONDITA_MASSIMA;
+        QString errore;
+        const auto doc = HelperXML::parseSicuro(QString("<a>").repeated(n) + QString("</a>").repeated(n), &errore);
+        QVERIFY2(doc.has_value(), qPrintable(errore));
+        const auto fratelli = HelperXML::parseSicuro(QString("<a></a>").repeated(5000).prepend("<r>").append("</r>"), &errore);
+        QVERIFY2(fratelli.has_value(), qPrintable(errore));
     }
 
     void percorsoAsincrono_data()
