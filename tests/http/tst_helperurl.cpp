@@ -11,6 +11,10 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -173,6 +177,39 @@ private slots:
         QVERIFY(attendiFine(h));
         QCOMPARE(l.esiti().size(), 1);
         QVERIFY2(l.esiti().constFirst().startsWith(TRASMISSIONE), qPrintable(l.esiti().constFirst()));
+    }
+
+    // A certificate the client does not trust: the refusal's own text, and
+    // not the 2032 code, which would send the user after the firewall.
+    void rifiutoDiSicurezza()
+    {
+        QTemporaryDir cartella;
+        const QString chiave = cartella.filePath(QStringLiteral("chiave.pem"));
+        const QString certificato = cartella.filePath(QStringLiteral("cert.pem"));
+        const int esito = QProcess::execute(QStringLiteral("openssl"),
+                                            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
+                                             "-days", "1", "-keyout", chiave, "-out", certificato});
+        if (esito != 0)
+            QSKIP("openssl non disponibile");
+        QFile fc(certificato);
+        QFile fk(chiave);
+        QVERIFY(fc.open(QIODevice::ReadOnly) && fk.open(QIODevice::ReadOnly));
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setLocalCertificate(QSslCertificate(fc.readAll()));
+        conf.setPrivateKey(QSslKey(fk.readAll(), QSsl::Rsa));
+        QSslServer tls;
+        tls.setSslConfiguration(conf);
+        QVERIFY(tls.listen(QHostAddress::LocalHost, 0));
+
+        ListenerProva l;
+        QPointer<HelperURL> h = new HelperURL();
+        h->setListener(&l);
+        h->getXMLdaXML(QStringLiteral("https://127.0.0.1:%1/").arg(tls.serverPort()), messaggio());
+        QVERIFY(attendiFine(h));
+        QCOMPARE(l.esiti().size(), 1);
+        QVERIFY2(l.esiti().constFirst().startsWith(QLatin1String("errore:")), qPrintable(l.esiti().constFirst()));
+        QVERIFY2(!l.esiti().constFirst().contains(QLatin1String("2032")), qPrintable(l.esiti().constFirst()));
+        QVERIFY(l.esiti().constFirst().size() > 7);
     }
 
     void serverSilenzioso()

@@ -360,9 +360,22 @@ private slots:
         QCOMPARE(colpi(0).size(), 0);
     }
 
-    void hooksDiBaseNonRegistrano()
+    // The base hooks give no endpoint, and neither do the product's in a test
+    // build, where the statistics host is empty.
+    void senzaIndirizzoNonRegistrano_data()
     {
+        QTest::addColumn<bool>("prodotto");
+        QTest::newRow("hooks di base") << false;
+        QTest::newRow("hooks del prodotto in una build di prova") << true;
+    }
+
+    void senzaIndirizzoNonRegistrano()
+    {
+        QFETCH(bool, prodotto);
         OperazioniPianificate::resetPerTest();
+        if (prodotto)
+            OperazioniPianificateOrvan::getInstance();
+        QVERIFY(OperazioniPianificate::getInstance().getStatisticheServer().isEmpty());
         GestoreStatistiche::registra(Stats::APERTURA_PROGRAMMA);
         QVERIFY(!GestoreStatistiche::isRegistra());
         QCOMPARE(colpi(0).size(), 0);
