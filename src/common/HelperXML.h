@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class ProgressListener;
+
+// Typed readers of the child elements of an XML element, as the records and
+// the sync read them. A child matches when it is an element whose name is
+// exactly the given one; texts go through HtmlEntities::decode.
+class HelperXML
+{
+public:
+    [[nodiscard]] static QString getString(const QDomElement &elemento, const QString &nome,
+                                           const QString &predefinito = QString());
+    [[nodiscard]] static double getNumber(const QDomElement &elemento, const QString &nome, double predefinito = 0);
+    [[nodiscard]] static qint32 getInt(const QDomElement &elemento, const QString &nome);
+    [[nodiscard]] static bool getBoolean(const QDomElement &elemento, const QString &nome, bool predefinito = false);
+    [[nodiscard]] static QDateTime getDate(const QDomElement &elemento, const QString &nome, double predefinito = 0);
+    [[nodiscard]] static QList<QDomElement> getListaElementi(int nonUsato, const QDomElement &elemento,
+                                                             const QString &nome);
+
+    [[nodiscard]] static QDomElement getFiglioXML(const QDomElement &elemento, const QString &nome);
+    [[nodiscard]] static QStringList getMultiString(const QDomElement &elemento, const QString &nome);
+
+    // Whole files. Failures are thrown as EccezioneUtente.
+    [[nodiscard]] static QDomDocument getXMLdaFileSincrono(const QString &file);
+    // Loads a local file or an http(s) address; the document goes to setDati,
+    // a failure to errore. Returns at once.
+    static void getXMLdaPercorsoFile(ProgressListener *listener, const QString &percorso);
+    static void scriviXMLsuFile(const QDomDocument &documento, const QString &file);
+
+    // The markup of the root element (or of the element) in UTF-8, compact and
+    // without a declaration line: the form posted to peers and written to files.
+    [[nodiscard]] static QByteArray testoXML(const QDomDocument &documento);
+    [[nodiscard]] static QByteArray testoXML(const QDomElement &elemento);
+
+    // The text rules shared by the readers and by other stores.
+    [[nodiscard]] static double leggiNumero(const QString &testo);
+    [[nodiscard]] static qint32 leggiInt(const QString &testo);
+
+    // Parses a whole document received from outside. A document type
+    // declaration is refused, so entity definitions can never be expanded, and
+    // so is a nesting deeper than PROFONDITA_MASSIMA.
+    // On failure returns none and puts the parser's message in *errore.
+    [[nodiscard]] static std::optional<QDomDocument> parseSicuro(const QString &testo, QString *errore);
+
+    static inline const QString ERRORE_DTD = QStringLiteral("dichiarazione del tipo di documento non ammessa");
+    static inline const QString ERRORE_PROFONDITA = QStringLiteral("elementi annidati oltre %1 livelli");
+    static constexpr int PROFONDITA_MASSIMA = 256;
+};

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+// Fuzz target: the entity decoder and the XML readers on arbitrary input.
+// Any disagreement with the slow reference rules is a crash.
+#include "common/HelperXML.h"
+#include "common/HtmlEntities.h"
+
+#include <QDomDocument>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+// "&amp;" once, then every other reference, entry by entry through the text.
+QString decodificaLenta(QString t)
+{
+    static const QStringList nomi = [] {
+        // Every name the decoder knows: found by asking it about each HTML 4.01 name.
+        const char *html401[] = {
+            "AElig", "Aacute", "Acirc", "Agrave", "Alpha", "Aring", "Atilde", "Auml", "Beta", "Ccedil", "Chi",
+            "Dagger", "Delta", "ETH", "Eacute", "Ecirc", "Egrave", "Epsilon", "Eta", "Euml", "Gamma", "Iacute",
+            "Icirc", "Igrave", "Iota", "Iuml", "Kappa", "Lambda", "Mu", "Ntilde", "Nu", "OElig", "Oacute",
+            "Ocirc", "Ograve", "Omega", "Omicron", "Oslash", "Otilde", "Ouml", "Phi", "Pi", "Prime", "Psi",
+            "Rho", "Scaron", "Sigma", "THORN", "Tau", "Theta", "Uacute", "Ucirc", "Ugrave", "Upsilon", "Uuml",
+            "Xi", "Yacute", "Yuml", "Zeta", "aacute", "acirc", "acute", "aelig", "agrave", "alefsym", "alpha",
+            "amp", "and", "ang", "apos", "aring", "asymp", "atilde", "auml", "bdquo", "beta", "brvbar", "bull",
+            "cap", "ccedil", "cedil", "cent", "chi", "circ", "clubs", "cong", "copy", "crarr", "cup", "curren",
+            "dArr", "dagger", "darr", "deg", "delta", "diams", "divide", "eacute", "ecirc", "egrave", "empty",
+            "emsp", "ensp", "epsilon", "equiv", "eta", "eth", "euml", "euro", "exist", "fnof", "forall",
+            "frac12", "frac14", "frac34", "frasl", "gamma", "ge", "gt", "hArr", "harr", "hearts", "hellip",
+            "iacute", "icirc", "iexcl", "igrave", "image", "infin", "int", "iota", "iquest", "isin", "iuml",
+            "kappa", "lArr", "lambda", "lang", "laquo", "larr", "lceil", "ldquo", "le", "lfloor", "lowast",
+            "loz", "lrm", "lsaquo", "lsquo", "lt", "macr", "mdash", "micro", "middot", "minus", "mu", "nabla",
+            "nbsp", "ndash", "ne", "ni", "not", "notin", "nsub", "ntilde", "nu", "oacute", "ocirc", "oelig",
+            "ograve", "oline", "omega", "omicron", "oplus", "or", "ordf", "ordm", "oslash", "otilde", "otimes",
+            "ouml", "para", "part", "permil", "perp", "phi", "pi", "piv", "plusmn", "pound", "prime", "prod",
+            "prop", "psi", "quot", "rArr", "radic", "rang", "raquo", "rarr", "rceil", "rdquo", "real", "reg",
+            "rfloor", "rho", "rlm", "rsaquo", "rsquo", "sbquo", "scaron", "sdot", "sect", "shy", "sigma",
+            "sigmaf", "sim", "spades", "sub", "sube", "sum", "sup", "sup1", "sup2", "sup3", "supe", "szlig",
+            "tau", "there4", "theta", "thetasym", "thinsp", "thorn", "tilde", "times", "trade", "uArr",
+            "uacute", "uarr", "ucirc", "ugrave", "uml", "upsih", "upsilon", "uuml", "weierp", "xi", "yacute",
+            "yen", "yuml", "zeta", "zwj", "zwnj"};
+        QStringList r;
+        for (const char *n : html401)
+            if (qstrcmp(n, "amp") != 0)
+                r << QString::fromLatin1(n);
+        return r;
+    }();
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    for (const QString &n : nomi) {
+        const QString rif = QLatin1Char('&') + n + QLatin1Char(';');
+        const QString c = HtmlEntities::decode(rif);
+        if (c != rif)
+            t.replace(rif, c);
+    }
+    return t;
+}
+
+void verifica(bool condizione)
+{
+    if (!condizione)
+        std::abort();
+}
+
+void leggiTutto(const QDomElement &radice)
+{
+    // Every element, iteratively, with the names of its children and some fixed ones.
+    QList<QDomElement> daFare{radice};
+    int visitati = 0;
+    while (!daFare.isEmpty() && visitati++ < 5000) {
+        const QDomElement e = daFare.takeLast();
+        QStringList nomi{QStringLiteral("id"), QStringLiteral("ts"), QStringLiteral("ses")};
+        for (QDomElement f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement()) {
+            nomi << f.tagName();
+            daFare << f;
+        }
+        for (const QString &n : nomi) {
+            const QString s = HelperXML::getString(e, n, QStringLiteral("&amp;"));
+            const QDomElement figlio = HelperXML::getFiglioXML(e, n);
+            verifica(figlio.isNull() ? s == QLatin1String("&amp;") : s == HtmlEntities::decode(figlio.text()));
+            (void)HelperXML::getNumber(e, n, 7);
+            (void)HelperXML::getInt(e, n);
+            (void)HelperXML::getBoolean(e, n, true);
+            (void)HelperXML::getDate(e, n);
+            const auto lista = HelperXML::getListaElementi(0, e, n);
+            verifica(lista.size() == HelperXML::getMultiString(e, n).size());
+            verifica(lista.isEmpty() == figlio.isNull());
+        }
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
+{
+    const QString testo = QString::fromUtf8(reinterpret_cast<const char *>(dati), qsizetype(dimensione));
+
+    verifica(HtmlEntities::decode(testo) == decodificaLenta(testo));
+    const QString codificato = HtmlEntities::encode(testo);
+    verifica(!codificato.contains(QLatin1Char(' ')));
+
+    QString errore;
+    const auto doc = HelperXML::parseSicuro(testo, &errore);
+    if (!doc) {
+        verifica(!errore.isEmpty());
+        return 0;
+    }
+    leggiTutto(doc->documentElement());
+
+    // Written back and read again: the document model's own writer is not
+    // always accepted by its parser (a processing-instruction name it let in,
+    // for one), so only the absence of crashes is asked of this step.
+    const QByteArray scritto = HelperXML::testoXML(*doc);
+    if (const auto riletto = HelperXML::parseSicuro(QString::fromUtf8(scritto), &errore))
+        leggiTutto(riletto->documentElement());
+    return 0;
+}

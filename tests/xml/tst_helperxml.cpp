@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/Ambiente.h"
+#include "testlib/RegistroTest.h"
+#include "testlib/ServerHttpProva.h"
+
+#include "../http/ListenerProva.h"
+
+#include "M.h"
+#include "common/HelperXML.h"
+
+#include <QFile>
+#include <QTest>
+#include <cmath>
+
+namespace {
+// One element <r> with the given children markup.
+QDomElement elemento(const QString &figli)
+{
+    QDomDocument doc;
+    const bool ok = doc.setContent(QStringLiteral("<r>") + figli + QStringLiteral("</r>"));
+    if (!ok)
+        qFatal("markup di prova non valido");
+    return doc.documentElement();
+}
+} // namespace
+
+class TestHelperXMLLettori : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    void getString_data()
+    {
+        QTest::addColumn<QString>("figli");
+        QTest::addColumn<QString>("predefinito");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("presente") << "<nom>Rossi</nom>" << "x" << "Rossi";
+        QTest::newRow("decodificato") << "<nom>Rossi &amp;amp; Bianchi&amp;nbsp;srl</nom>" << "" << "Rossi & Bianchi srl";
+        QTest::newRow("vuoto non da default") << "<nom/>" << "def" << "";
+        QTest::newRow("mancante da default") << "<altro>x</altro>" << "0" << "0";
+        QTest::newRow("default non decodificato") << "" << "&amp;" << "&amp;";
+        QTest::newRow("maiuscole diverse non valgono") << "<Nom>x</Nom>" << "def" << "def";
+        QTest::newRow("testo e commenti saltati") << "testo<!-- c --><?pi x?><nom>y</nom>" << "" << "y";
+        QTest::newRow("primo di piu figli") << "<nom>a</nom><nom>b</nom>" << "" << "a";
+        QTest::newRow("cdata") << "<nom><![CDATA[a<b]]></nom>" << "" << "a<b";
+        QTest::newRow("nipote non conta") << "<x><nom>n</nom></x>" << "def" << "def";
+    }
+
+    void getString()
+    {
+        QFETCH(QString, figli);
+        QFETCH(QString, predefinito);
+        QFETCH(QString, atteso);
+        QCOMPARE(HelperXML::getString(elemento(figli), QStringLiteral("nom"), predefinito), atteso);
+    }
+
+    void getNumber_data()
+    {
+        QTest::addColumn<QString>("figli");
+        QTest::addColumn<double>("atteso"); // NaN: not a number
+        const double nan = std::nan("");
+        QTest::newRow("intero") << "<n>1396000000000</n>" << 1396000000000.0;
+        QTest::newRow("spazi intorno") << "<n>  42.5 \n</n>" << 42.5;
+        QTest::newRow("esponente") << "<n>-1.5e3</n>" << -1500.0;
+        QTest::newRow("solo frazione") << "<n>.25</n>" << 0.25;
+        QTest::newRow("vuoto da zero") << "<n/>" << 0.0;
+        QTest::newRow("mancante da default") << "<m>3</m>" << 7.0;
+        QTest::newRow("virgola decimale") << "<n>1,5</n>" << nan;
+        QTest::newRow("parola") << "<n>abc</n>" << nan;
+        QTest::newRow("infinito scritto") << "<n>Infinity</n>" << nan;
+        QTest::newRow("esadecimale") << "<n>0x10</n>" << nan;
+        QTest::newRow("non decodificato") << "<n>&amp;#49;</n>" << nan;
+        QTest::newRow("oltre il double") << "<n>1e400</n>" << std::numeric_limits<double>::infinity();
+    }
+
+    void getNumber()
+    {
+        QFETCH(QString, figli);
+        QFETCH(double, atteso);
+        const double v = HelperXML::getNumber(elemento(figli), QStringLiteral("n"), 7);
+        if (std::isnan(atteso))
+            QVERIFY2(std::isnan(v), qPrintable(QString::number(v)));
+        else
+            QCOMPARE(v, atteso);
+    }
+
+    void getInt_data()
+    {
+        QTest::addColumn<QString>("figli");
+        QTest::addColumn<qint32>("atteso");
+        QTest::newRow("intero") << "<n>2014</n>" << 2014;
+        QTest::newRow("frazione tagliata") << "<n>3.9</n>" << 3;
+        QTest::newRow("negativo verso zero") << "<n>-3.9</n>" << -3;
+        QTest::newRow("oltre il massimo") << "<n>2147483648</n>" << qint32(-2147483647 - 1);
+        QTest::newRow("avvolto 2^32") << "<n>4294967297</n>" << 1;
+        QTest::newRow("vuoto") << "<n/>" << 0;
+        QTest::newRow("parola") << "<n>abc</n>" << 0;
+        QTest::newRow("mancante") << "<m>5</m>" << 0;
+        QTest::newRow("infinito") << "<n>1e400</n>" << 0;
+        QTest::newRow("decodificato prima") << "<n>&amp;nbsp;12</n>" << 12;
+    }
+
+    void getInt()
+    {
+        QFETCH(QString, figli);
+        QFETCH(qint32, atteso);
+        QCOMPARE(HelperXML::getInt(elemento(figli), QStringLiteral("n")), atteso);
+    }
+
+    void getBoolean_data()
+    {
+        QTest::addColumn<QString>("figli");
+        QTest::addColumn<bool>("predefinito");
+        QTest::addColumn<bool>("atteso");
+        QTest::newRow("1") << "<b>1</b>" << false << true;
+        QTest::newRow("true") << "<b>true</b>" << false << true;
+        QTest::newRow("0") << "<b>0</b>" << true << false;
+        QTest::newRow("false") << "<b>false</b>" << true << false;
+        QTest::newRow("TRUE da default") << "<b>TRUE</b>" << false << false;
+        QTest::newRow("parola da default") << "<b>si</b>" << true << true;
+        QTest::newRow("vuoto da default") << "<b/>" << true << true;
+        QTest::newRow("mancante da default") << "" << true << true;
+    }
+
+    void getBoolean()
+    {
+        QFETCH(QString, figli);
+        QFETCH(bool, predefinito);
+        QFETCH(bool, atteso);
+        QCOMPARE(HelperXML::getBoolean(elemento(figli), QStringLiteral("b"), predefinito), atteso);
+    }
+
+    void getDate()
+    {
+        const QDomElement e = elemento(QStringLiteral("<d>1396000000000</d><x>abc</x><f>1e300</f>"));
+        QCOMPARE(HelperXML::getDate(e, QStringLiteral("d")).toMSecsSinceEpoch(), qint64(1396000000000));
+        QCOMPARE(HelperXML::getDate(e, QStringLiteral("manca")).toMSecsSinceEpoch(), qint64(0));
+        QCOMPARE(HelperXML::getDate(e, QStringLiteral("manca"), 5000).toMSecsSinceEpoch(), qint64(5000));
+        QVERIFY(!HelperXML::getDate(e, QStringLiteral("x")).isValid());
+        QVERIFY(!HelperXML::getDate(e, QStringLiteral("f")).isValid());
+    }
+
+    void listeDeiFigli()
+    {
+        const QDomElement e =
+            elemento(QStringLiteral("<eli><id>1</id></eli>t<altro/><eli><id>2</id></eli><!--x--><eli><id>3&amp;amp;</id></eli>"));
+        const QList<QDomElement> lista = HelperXML::getListaElementi(0, e, QStringLiteral("eli"));
+        QCOMPARE(lista.size(), 3);
+        QCOMPARE(HelperXML::getString(lista.at(1), QStringLiteral("id")), QStringLiteral("2"));
+        QVERIFY(HelperXML::getListaElementi(0, e, QStringLiteral("nessuno")).isEmpty());
+        QVERIFY(HelperXML::getListaElementi(0, QDomElement(), QStringLiteral("eli")).isEmpty());
+
+        QCOMPARE(HelperXML::getFiglioXML(e, QStringLiteral("altro")).tagName(), QStringLiteral("altro"));
+        QVERIFY(HelperXML::getFiglioXML(e, QStringLiteral("nessuno")).isNull());
+
+        const QDomElement m = elemento(QStringLiteral("<v>a&amp;lt;</v><w/><v/><v>c</v>"));
+        QCOMPARE(HelperXML::getMultiString(m, QStringLiteral("v")), (QStringList{"a<", "", "c"}));
+        QVERIFY(HelperXML::getMultiString(m, QStringLiteral("z")).isEmpty());
+    }
+};
+
+class TestHelperXMLFile : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+    QString percorso(const QString &nome) const { return ambiente.cartellaDati() + QLatin1Char('/') + nome; }
+
+private slots:
+    void init() { ambiente.azzera(); }
+
+    void scriviPoiLeggi()
+    {
+        QDomDocument doc;
+        QDomElement radice = doc.createElement(QStringLiteral("xp"));
+        QDomElement nom = doc.createElement(QStringLiteral("ogg"));
+        nom.appendChild(doc.createTextNode(QStringLiteral("Città & <Rossi>")));
+        radice.appendChild(nom);
+        doc.appendChild(radice);
+        const QString file = percorso(QStringLiteral("d.xml"));
+        Ambiente::scriviFile(file, QByteArray(1000, 'z')); // emptied, not appended to
+        HelperXML::scriviXMLsuFile(doc, file);
+
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("<xp><ogg>Citt\xc3\xa0 &amp; &lt;Rossi></ogg></xp>"));
+
+        const QDomDocument letto = HelperXML::getXMLdaFileSincrono(file);
+        QCOMPARE(HelperXML::getString(letto.documentElement(), QStringLiteral("ogg")), QStringLiteral("Città & <Rossi>"));
+    }
+
+    void leggiFallimenti_data()
+    {
+        QTest::addColumn<QByteArray>("contenuto"); // empty: no file at all
+        QTest::addColumn<QString>("inizio");
+        const QString corrotto = M::ERRORE_XML_CORROTTO + QStringLiteral(": ");
+        QTest::newRow("file mancante") << QByteArray() << QString();
+        QTest::newRow("tag non chiuso") << QByteArray("<a><b></a>") << corrotto;
+        QTest::newRow("testo qualsiasi") << QByteArray("ciao") << corrotto;
+        QTest::newRow("dtd rifiutata") << QByteArray("<!DOCTYPE a [<!ENTITY e \"xx\">]><a>&e;</a>")
+                                       << corrotto + HelperXML::ERRORE_DTD;
+        const int troppi = HelperXML::PROFONDITA_MASSIMA + 1;
+        QTest::newRow("annidamento eccessivo") << QByteArray("<a>").repeated(troppi) + QByteArray("</a>").repeated(troppi)
+                                               << corrotto + HelperXML::ERRORE_PROFONDITA.arg(HelperXML::PROFONDITA_MASSIMA);
+    }
+
+    void leggiFallimenti()
+    {
+        QFETCH(QByteArray, contenuto);
+        QFETCH(QString, inizio);
+        const QString file = percorso(QStringLiteral("f.xml"));
+        if (!contenuto.isEmpty())
+            Ambiente::scriviFile(file, contenuto);
+        try {
+            (void)HelperXML::getXMLdaFileSincrono(file);
+            QFAIL("nessun errore");
+        } catch (const EccezioneUtente &e) {
+            QVERIFY2(!e.getMessage().isEmpty(), "messaggio vuoto");
+            QVERIFY2(e.getMessage().startsWith(inizio), qPrintable(e.getMessage()));
+            if (inizio.endsWith(QLatin1String(": ")))
+                QVERIFY(e.getMessage().size() > inizio.size()); // the parser's words follow
+        }
+    }
+
+    // The deepest nesting allowed still reads; the records are far shallower.
+    void annidamentoAlLimite()
+    {
+        const int n = HelperXML::PROFONDITA_MASSIMA;
+        QString errore;
+        const auto doc = HelperXML::parseSicuro(QString("<a>").repeated(n) + QString("</a>").repeated(n), &errore);
+        QVERIFY2(doc.has_value(), qPrintable(errore));
+        const auto fratelli = HelperXML::parseSicuro(QString("<a></a>").repeated(5000).prepend("<r>").append("</r>"), &errore);
+        QVERIFY2(fratelli.has_value(), qPrintable(errore));
+    }
+
+    void percorsoAsincrono_data()
+    {
+        QTest::addColumn<bool>("daServer");
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<QString>("esito");
+        QTest::newRow("file valido") << false << QByteArray("<a><b>1</b></a>") << "setDati";
+        QTest::newRow("file non XML") << false << QByteArray("<a>") << "errore:" + M::ERRORE_XML_CORROTTO;
+        QTest::newRow("file mancante") << false << QByteArray() << "errore:";
+        QTest::newRow("indirizzo valido") << true << QByteArray("<a><b>1</b></a>") << "setDati";
+        QTest::newRow("indirizzo non XML") << true << QByteArray("<html>") << "errore:" + M::ERRORE_XML_CORROTTO;
+    }
+
+    void percorsoAsincrono()
+    {
+        QFETCH(bool, daServer);
+        QFETCH(QByteArray, contenuto);
+        QFETCH(QString, esito);
+        ServerHttpProva server;
+        QString dove = percorso(QStringLiteral("a.xml"));
+        if (daServer) {
+            server.accoda(RispostaHttp::xml(contenuto));
+            dove = server.indirizzo(QStringLiteral("/file.xml"));
+        } else if (!contenuto.isEmpty()) {
+            Ambiente::scriviFile(dove, contenuto);
+        }
+        ListenerProva l;
+        HelperXML::getXMLdaPercorsoFile(&l, dove);
+        QVERIFY(l.eventi.isEmpty()); // nothing before control returns to the loop
+        QTRY_COMPARE_WITH_TIMEOUT(l.esiti().size(), 1, 10000);
+        QVERIFY2(l.esiti().constFirst().startsWith(esito), qPrintable(l.esiti().constFirst()));
+        if (esito == QLatin1String("setDati"))
+            QCOMPARE(HelperXML::getInt(l.ultimiDati().value<QDomDocument>().documentElement(), QStringLiteral("b")), 1);
+        if (daServer)
+            QCOMPARE(server.richieste().constFirst().metodo, QByteArray("GET"));
+        QTest::qWait(20);
+        QCOMPARE(l.esiti().size(), 1);
+    }
+};
+
+ORVAN_TEST(TestHelperXMLLettori)
+ORVAN_TEST(TestHelperXMLFile)
+#include "tst_helperxml.moc"
