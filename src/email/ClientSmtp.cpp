@@ -71,6 +71,7 @@ struct Sessione
     bool datiRichiesti = false;
     bool datiInviati = false;
     bool accettato = false;
+    bool inChiusura = false; // after QUIT nothing changes the outcome
     QByteArray rifiuto; // the last reply above 300 that no success followed
 
     void rispostaServer(const QByteArray &riga)
@@ -80,6 +81,8 @@ struct Sessione
             qDebug().noquote() << "SMTP S: (riservato)";
         else
             qDebug().noquote() << "SMTP S:" << QString::fromUtf8(riga);
+        if (inChiusura)
+            return;
         if (!rispostaVista) {
             rispostaVista = true;
             primaRisposta = riga;
@@ -132,8 +135,11 @@ struct Sessione
             qDebug().noquote() << "SMTP C: (riservato)";
             return;
         }
-        if (riga.toUpper() == "DATA")
+        const QByteArray comando = riga.toUpper();
+        if (comando == "DATA")
             datiRichiesti = true;
+        else if (comando == "QUIT")
+            inChiusura = true;
         qDebug().noquote() << "SMTP C:" << QString::fromUtf8(riga);
     }
 };

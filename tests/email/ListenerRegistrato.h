@@ -3,7 +3,11 @@
 
 #include "listeners/ProgressListener.h"
 
+#include "email/GestoreEmail.h"
+
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
 
 // Writes down every call it gets, in order: "info: ...", "errore: ...",
 // "completato".
@@ -29,3 +33,17 @@ public:
         return false;
     }
 };
+
+inline const QString AUTH_OK = QStringLiteral("info: Autenticazione riuscita");
+inline const QString DATI_OK = QStringLiteral("info: Dati accettati dal server");
+inline const QString COMPLETATO = QStringLiteral("completato");
+
+// Waits for the send to end, for its thread, and for every report it queued;
+// the caller checks QTest::currentTestFailed() afterwards.
+inline void attendiFine(const ListenerRegistrato &l)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(l.finito(), 30000);
+    QVERIFY(GestoreEmail::attendiInvii(30000));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
