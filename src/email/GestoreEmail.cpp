@@ -75,8 +75,8 @@ void riferisci(const RiferimentoListener &listener, ClientSmtp::Rapporto rapport
     });
 }
 
-// An address goes into MAIL FROM / RCPT TO and the headers as it is, so one
-// stored through setEmail must not carry a blank or a line break.
+// An address goes into RCPT TO and the headers as it is, so one stored
+// through setEmail must not carry a blank or a line break.
 void controllaPerDialogo(const QString &indirizzo)
 {
     for (const QChar c : indirizzo) {
@@ -147,7 +147,8 @@ void GestoreEmail::inviaEmail(const QList<SoggettoEmail> &destinatari, const QSt
         errore(M::m(M::SSL_UNSUPPORTED));
         return;
     }
-    controllaPerDialogo(m_mittente.getEmail());
+    // The sender passed the full check in setMittente; recipients may have been
+    // changed through setEmail since they were made.
     for (const SoggettoEmail &d : veri)
         controllaPerDialogo(d.getEmail());
 

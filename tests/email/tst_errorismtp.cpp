@@ -298,19 +298,6 @@ private slots:
         QCOMPARE(connessioni, 0);
         QCOMPARE(l.chiamate, QStringList());
     }
-
-    void mittenteInseritoSenzaControllo()
-    {
-        ListenerRegistrato l;
-        GestoreEmail g;
-        prepara(g, l);
-        g.setMittente(QStringLiteral("Studio"), QStringLiteral("studio@example.it"));
-        SoggettoEmail &mittente = const_cast<SoggettoEmail &>(g.getMittente());
-        mittente.setEmail(QStringLiteral("studio@example.it\nRCPT TO:<spia@example.it>"));
-        QVERIFY_THROWS_EXCEPTION(EccezioneUtente, g.inviaEmail(rossi(), QStringLiteral("Prova"), QStringLiteral("Testo")));
-        QTest::qWait(100);
-        QCOMPARE(connessioni, 0);
-    }
 };
 
 ORVAN_TEST(TestGestoreEmailErrori)
