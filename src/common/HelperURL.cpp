@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "common/HelperURL.h"
 
+#include "common/HelperFile.h"
+
 #include "M.h"
 #include "common/HelperXML.h"
 
@@ -9,7 +11,6 @@
 #include <QHttpPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QSslError>
 #include <QUrl>
 #include <QVariant>
@@ -333,9 +334,10 @@ void HelperURL::concludi()
             m_listener->errore(EccezioneUtente(ERRORE_TRASMISSIONE + QStringLiteral(": ") + testoErrore));
     } else if (m_esito == Esito::Download) {
         if (!m_fileDownload.isEmpty()) {
-            QSaveFile f(m_fileDownload);
-            if (!f.open(QIODevice::WriteOnly) || f.write(m_dati) != m_dati.size() || !f.commit()) {
-                m_listener->errore(EccezioneUtente(f.errorString()));
+            try {
+                HelperFile::scriviByteSuFile(m_fileDownload, m_dati);
+            } catch (const std::exception &e) {
+                m_listener->errore(EccezioneUtente::da(e));
                 fine();
                 return;
             }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "common/HelperXML.h"
 
+#include "common/HelperFile.h"
+
 #include "M.h"
 #include "common/HelperURL.h"
 #include "common/HtmlEntities.h"
@@ -9,7 +11,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
@@ -296,10 +297,5 @@ QByteArray HelperXML::testoXML(const QDomElement &elemento)
 
 void HelperXML::scriviXMLsuFile(const QDomDocument &documento, const QString &file)
 {
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EccezioneUtente(f.errorString());
-    f.write(testoXML(documento));
-    if (!f.commit())
-        throw EccezioneUtente(f.errorString());
+    HelperFile::scriviByteSuFile(file, testoXML(documento));
 }

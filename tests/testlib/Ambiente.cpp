@@ -4,6 +4,7 @@
 #include "M.h"
 #include "common/Cartelle.h"
 #include "common/Definizioni.h"
+#include "common/HelperURL.h"
 #include "common/HelperAS.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Orologio.h"
@@ -13,6 +14,7 @@
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
 #include "properties/Properties.h"
+#include "stats/GestoreStatistiche.h"
 #include "views/common/PopUpOk.h"
 
 #include <QDir>
@@ -45,6 +47,8 @@ void Ambiente::azzera()
     Orologio::resetPerTest();
     Definizioni::resetRegistroPerTest();
     HelperAS::resetPerTest();
+    HelperURL::resetPerTest();
+    GestoreStatistiche::resetPerTest();
     Properties::resetPerTest();
     Preferenze::resetPerTest();
     m_dati = std::make_unique<QTemporaryDir>();
