@@ -3,11 +3,15 @@
 
 #include "OperazioniPianificateOrvan.h"
 #include "eccezioni/GestoreEccezioni.h"
+#include "properties/Colors.h"
+#include "properties/Properties.h"
+#include "properties/Scale.h"
 #include "views/RegistroSchermate.h"
 #include "views/common/PopUpOk.h"
 #include "views/common/Schermata.h"
 
-#include <QQmlEngine>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 Orvan::Orvan(QObject *parent) : QObject(parent)
 {
@@ -19,18 +23,19 @@ void Orvan::inizializza()
     OperazioniPianificateOrvan::getInstance();
     // Start-up goes on whatever the hook throws.
     GestoreEccezioni::proteggi([] { OperazioniPianificate::getInstance().avvioApplicazione(); });
+    Properties::checkProperties();
     m_navigatore.setDefaultPushTransition(pushSlide);
     m_navigatore.setDefaultPopTransition(popSlide);
 }
 
 void Orvan::suDisplay(int larghezza, int altezza)
 {
-    Q_UNUSED(larghezza)
-    Q_UNUSED(altezza)
     if (!m_qualitaBassa) {
         m_qualitaBassa = true;
         emit qualitaCambiata();
     }
+    Properties::aggiornaRisoluzione(QSize(larghezza, altezza));
+    Scale::checkBigButtonSize();
 }
 
 void Orvan::avvia()
@@ -42,7 +47,19 @@ void Orvan::registraQml()
 {
     qmlRegisterSingletonInstance("Orvan", 1, 0, "App", this);
     qmlRegisterSingletonInstance("Orvan", 1, 0, "PopUpOk", &PopUpOk::getInstance());
+    qmlRegisterSingletonInstance("Orvan", 1, 0, "Colors", &Colors::getInstance());
+    // QtQuick has a Scale type of its own, which would hide ours in QML.
+    qmlRegisterSingletonInstance("Orvan", 1, 0, "Misure", &Scale::getInstance());
     qmlRegisterUncreatableType<Navigatore>("Orvan", 1, 0, "Navigatore", QStringLiteral("Dal C++"));
     qmlRegisterUncreatableType<Schermata>("Orvan", 1, 0, "Schermata", QStringLiteral("Dal C++"));
     registraTipiSchermate();
+}
+
+QQuickWindow *Orvan::caricaFinestra(QQmlApplicationEngine &engine)
+{
+    registraQml();
+    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(engine.rootObjects().first());
 }

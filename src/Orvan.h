@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 
+class QQmlApplicationEngine;
+class QQuickWindow;
+
 // The app object: splash, first screen, transitions, start-up hooks.
 class Orvan : public QObject
 {
@@ -34,6 +37,9 @@ public:
 
     // Makes every C++ type that the QML files use known to the engine.
     void registraQml();
+    // Registers the types and loads the main window into the engine;
+    // nullptr when the window cannot be made.
+    QQuickWindow *caricaFinestra(QQmlApplicationEngine &engine);
 
     [[nodiscard]] Navigatore *getNavigatore() { return &m_navigatore; }
     [[nodiscard]] QColor getColoreSfondo() const { return QColor(QRgb(COLORE_SFONDO)); }

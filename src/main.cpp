@@ -15,11 +15,9 @@ int main(int argc, char *argv[])
 
     Orvan orvan;
     orvan.inizializza();
-    orvan.registraQml();
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    if (!orvan.caricaFinestra(engine)) {
         std::fputs("La finestra principale non si apre.\n", stderr);
         return 1;
     }

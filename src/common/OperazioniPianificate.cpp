@@ -18,6 +18,11 @@ OperazioniPianificate &OperazioniPianificate::getInstance()
     return *slot();
 }
 
+void OperazioniPianificate::setInstance(std::unique_ptr<OperazioniPianificate> hooks)
+{
+    slot() = std::move(hooks);
+}
+
 void OperazioniPianificate::resetPerTest()
 {
     slot().reset();

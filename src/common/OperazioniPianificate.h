@@ -14,6 +14,7 @@ public:
     virtual ~OperazioniPianificate() = default;
 
     static OperazioniPianificate &getInstance();
+    static void setInstance(std::unique_ptr<OperazioniPianificate> hooks);
     static void resetPerTest();
 
     virtual void avvioApplicazione();

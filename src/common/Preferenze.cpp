@@ -3,6 +3,8 @@
 
 #include "ImpostazioniBuild.h"
 #include "common/Cartelle.h"
+#include "common/DefinizioniCommon.h"
+#include "common/HelperNumber.h"
 #include "common/OperazioniPianificate.h"
 
 #include <QSettings>
@@ -101,9 +103,15 @@ void Preferenze::setPreferenzaNumber(const QString &chiave, double valore)
 
 void Preferenze::eliminaPreferenze()
 {
+    // A database keyed with the user's own password stays marked as such:
+    // otherwise the next login would hide the password field and the user
+    // could no longer open their own file.
+    const bool cifrato = getPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO);
     QSettings *s = apri();
     s->clear();
     s->sync();
+    if (cifrato)
+        setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, true);
     auto &hooks = OperazioniPianificate::getInstance();
     hooks.setPreferenzePrimoAvvio();
     hooks.setPreferenzeBloccate();
@@ -116,13 +124,7 @@ QString Preferenze::getVersioneStringa()
 
 qint32 Preferenze::getVersione()
 {
-    QString cifre;
-    for (QChar c : getVersioneStringa())
-        if (c.isDigit())
-            cifre += c;
-    bool ok = false;
-    const qint32 v = cifre.toInt(&ok);
-    return ok ? v : 0;
+    return HelperNumber::getInt(getVersioneStringa());
 }
 
 QString Preferenze::testoNumero(double valore)

@@ -28,6 +28,7 @@ public:
     static void setPreferenzaNumber(const QString &chiave, double valore);
 
     // Clears every key, then writes the start-up hooks' preferences again.
+    // The mark of a database keyed with the user's password survives.
     static void eliminaPreferenze();
 
     static QString getVersioneStringa();

@@ -13,6 +13,7 @@ ApplicationWindow {
     // The navigator owns the stack; the StackView only shows its one live screen.
     StackView {
         id: pila
+        objectName: "pila"
         anchors.fill: parent
         focus: true
 
@@ -52,6 +53,7 @@ ApplicationWindow {
 
     Splash {
         id: splash
+        objectName: "splash"
         anchors.fill: parent
         visible: true
         Timer {

@@ -4,6 +4,7 @@
 #include "M.h"
 #include "common/Cartelle.h"
 #include "common/Definizioni.h"
+#include "common/HelperAS.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
@@ -11,6 +12,7 @@
 #include "database/AggiornamentoGenerico.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
+#include "properties/Properties.h"
 #include "views/common/PopUpOk.h"
 
 #include <QDir>
@@ -42,9 +44,13 @@ void Ambiente::azzera()
     PopUpOk::resetPerTest();
     Orologio::resetPerTest();
     Definizioni::resetRegistroPerTest();
+    HelperAS::resetPerTest();
+    Properties::resetPerTest();
     Preferenze::resetPerTest();
-    Cartelle::setCartellaDati(m_dati.path());
-    Cartelle::setCartellaInstallazione(m_installazione.path());
+    m_dati = std::make_unique<QTemporaryDir>();
+    m_installazione = std::make_unique<QTemporaryDir>();
+    Cartelle::setCartellaDati(m_dati->path());
+    Cartelle::setCartellaInstallazione(m_installazione->path());
 }
 
 QString Ambiente::scriviFile(const QString &percorso, const QByteArray &contenuto)

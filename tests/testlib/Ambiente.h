@@ -13,16 +13,16 @@ public:
     Ambiente();
     ~Ambiente();
 
-    [[nodiscard]] QString cartellaDati() const { return m_dati.path(); }
-    [[nodiscard]] QString cartellaInstallazione() const { return m_installazione.path(); }
+    [[nodiscard]] QString cartellaDati() const { return m_dati->path(); }
+    [[nodiscard]] QString cartellaInstallazione() const { return m_installazione->path(); }
 
-    // Resets the singletons and points the app at the fixture's folders again.
+    // Resets the singletons and points the app at new, empty folders.
     void azzera();
 
     // Writes a file (making its folders) and returns its path.
     static QString scriviFile(const QString &percorso, const QByteArray &contenuto);
 
 private:
-    QTemporaryDir m_dati;
-    QTemporaryDir m_installazione;
+    std::unique_ptr<QTemporaryDir> m_dati;
+    std::unique_ptr<QTemporaryDir> m_installazione;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "RegistroTest.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 #include <cstdio>
@@ -24,6 +26,12 @@ int main(int argc, char **argv)
     qputenv("TZ", "Europe/Rome");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString run = QDir::tempPath() + QStringLiteral("/orvan-test-run");
+        QDir().mkpath(run);
+        QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", run.toLocal8Bit());
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("OrvanTest"));
     QGuiApplication::setApplicationName(QStringLiteral("OrvanTest"));

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include <QString>
+
+// The minimal check of a mail address. A null QString is "no address at
+// all"; the empty text is accepted as "no address given".
+class HelperMail
+{
+public:
+    // Throws EccezioneUtente with the rule broken.
+    static void controllaIndirizzoMail(const QString &indirizzo);
+};

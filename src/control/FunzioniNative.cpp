@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "control/FunzioniNative.h"
+
+#include "eccezioni/EccezioneUtente.h"
+#include "eccezioni/GestoreEccezioni.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QSysInfo>
+#include <QUrl>
+
+namespace {
+bool &statoAttivo()
+{
+    static bool s = false;
+    return s;
+}
+
+bool sistemaMobile()
+{
+    const QString os = QSysInfo::productType();
+    return os == QLatin1String("android") || os == QLatin1String("ios");
+}
+
+QString codifica(const QString &testo, const QByteArray &lasciati)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(testo, lasciati));
+}
+} // namespace
+
+void FunzioniNative::telefona(const QString &numero)
+{
+    inviaRichiesta(TEL + codifica(numero, "+*"));
+}
+
+void FunzioniNative::sms(const QString &numero)
+{
+    inviaRichiesta(SMS + codifica(numero, "+*"));
+}
+
+void FunzioniNative::email(const QString &indirizzo)
+{
+    inviaRichiesta(MAILTO + codifica(indirizzo, "@+"));
+}
+
+void FunzioniNative::aprisito(const QString &sito)
+{
+    inviaRichiesta(HTTP + codifica(sito, ":/?#[]@!$&'()*+,;=%"));
+}
+
+void FunzioniNative::inviaRichiesta(const QString &indirizzo)
+{
+    const QUrl url(indirizzo);
+    if (!url.isValid()) {
+        qDebug().noquote() << "Indirizzo non valido:" << url.errorString();
+        return;
+    }
+    if (!QDesktopServices::openUrl(url))
+        qDebug().noquote() << "Nessuna app ha aperto" << url.scheme();
+}
+
+void FunzioniNative::mantieniAttivo(bool attivo)
+{
+    GestoreEccezioni::proteggi([attivo] {
+        if (!sistemaMobile())
+            return;
+        // Only the state is kept here: the desktop build has no mobile
+        // power manager to ask, so the request itself is still to be wired.
+        statoAttivo() = attivo;
+        qDebug() << "Mantieni attivo:" << attivo;
+    });
+}
+
+bool FunzioniNative::isMantieniAttivo()
+{
+    return sistemaMobile() && statoAttivo();
+}

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "properties/Colors.h"
+
+#include "properties/Scale.h"
+
+namespace {
+struct Stato
+{
+    quint32 foreground = Colors::COLOR_BLUE;
+    quint32 background = Colors::COLOR_DARK_GREY;
+    quint32 textBackground = Colors::COLOR_LIGHT_GREY;
+    quint32 labelColor = Colors::COLOR_WHITE;
+    int buttonStroke = 4;
+    int buttonThinStroke = 2;
+};
+
+Stato &stato()
+{
+    static Stato s;
+    return s;
+}
+} // namespace
+
+Colors &Colors::getInstance()
+{
+    static Colors istanza;
+    return istanza;
+}
+
+QList<quint32> Colors::getBackgrounds()
+{
+    return {COLOR_BLACK, COLOR_DARK_GREY, COLOR_MEDIUM_GREY, COLOR_DARK_BLUE, COLOR_BORDEAUX};
+}
+
+QList<quint32> Colors::getForegrounds()
+{
+    return {COLOR_BLUE, COLOR_CYAN, COLOR_GREEN, COLOR_YELLOW, COLOR_ORANGE,
+            COLOR_BEIGE, COLOR_LIGHT_BEIGE, COLOR_RED, COLOR_LIGHT_RED, COLOR_PINK,
+            COLOR_PURPLE, COLOR_DARK_BLUE, COLOR_BLACK, COLOR_BORDEAUX};
+}
+
+QList<quint32> Colors::getColors()
+{
+    return {COLOR_BLACK, COLOR_DARK_GREY, COLOR_LIGHT_GREY, COLOR_WHITE, COLOR_DARK_BLUE, COLOR_BLUE,
+            COLOR_CYAN, COLOR_GREEN, COLOR_YELLOW, COLOR_ORANGE, COLOR_BEIGE, COLOR_LIGHT_BEIGE,
+            COLOR_RED, COLOR_LIGHT_RED, COLOR_PINK, COLOR_PURPLE, COLOR_BORDEAUX};
+}
+
+void Colors::cambiaForeground(quint32 colore)
+{
+    const quint32 vecchio = stato().foreground;
+    if (vecchio == colore)
+        return;
+    stato().foreground = colore;
+    auto &i = getInstance();
+    emit i.foregroundCambiato();
+    emit i.proprietaCambiata(QStringLiteral("foreground"), vecchio, colore);
+}
+
+void Colors::cambiaBackground(quint32 colore)
+{
+    const quint32 vecchio = stato().background;
+    if (vecchio == colore)
+        return;
+    stato().background = colore;
+    auto &i = getInstance();
+    emit i.backgroundCambiato();
+    emit i.proprietaCambiata(QStringLiteral("background"), vecchio, colore);
+}
+
+quint32 Colors::getForeground()
+{
+    return stato().foreground;
+}
+
+void Colors::setForeground(quint32 colore)
+{
+    stato().foreground = colore;
+}
+
+quint32 Colors::getBackground()
+{
+    return stato().background;
+}
+
+void Colors::setBackground(quint32 colore)
+{
+    stato().background = colore;
+}
+
+quint32 Colors::getTextBackground()
+{
+    return stato().textBackground;
+}
+
+void Colors::setTextBackground(quint32 colore)
+{
+    stato().textBackground = colore;
+}
+
+quint32 Colors::getLabelColor()
+{
+    return stato().labelColor;
+}
+
+void Colors::setLabelColor(quint32 colore)
+{
+    stato().labelColor = colore;
+}
+
+int Colors::getButtonStroke()
+{
+    return stato().buttonStroke;
+}
+
+void Colors::setButtonStroke(double larghezza)
+{
+    stato().buttonStroke = Scale::tronca(larghezza);
+}
+
+int Colors::getButtonThinStroke()
+{
+    return stato().buttonThinStroke;
+}
+
+void Colors::setButtonThinStroke(double larghezza)
+{
+    stato().buttonThinStroke = Scale::tronca(larghezza);
+}
+
+void Colors::resetPerTest()
+{
+    stato() = Stato();
+}

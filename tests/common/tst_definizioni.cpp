@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/Ambiente.h"
+#include "testlib/RegistroTest.h"
+
+#include "common/Definizioni.h"
+#include "eccezioni/EccezioneUtente.h"
+
+#include <QTest>
+
+namespace {
+QString erroreDi(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const EccezioneUtente &e) {
+        return e.getMessage();
+    }
+    return QStringLiteral("(nessun errore)");
+}
+} // namespace
+
+class TestDefinizioni : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    void init() { ambiente.azzera(); }
+
+    void tabelle_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("tabella");
+        QTest::newRow("annotazione") << 0 << "annotazioni";
+        QTest::newRow("soggetto") << 1 << "soggetti";
+        QTest::newRow("comune") << 2 << "comuni";
+        QTest::newRow("pratica") << 3 << "pratiche";
+        QTest::newRow("appuntamento") << 7 << "appuntamenti";
+        QTest::newRow("fase") << 11 << "fasi";
+        QTest::newRow("soggetto pratica") << 12 << "soggettipratiche";
+        QTest::newRow("veicolo") << 22 << "veicoli";
+        QTest::newRow("veicolo pratica") << 23 << "veicolipratiche";
+        QTest::newRow("compagnia") << 24 << "compagnie";
+        QTest::newRow("pratica infortunistica") << 26 << "praticheinfortunistica";
+        QTest::newRow("modifica") << 42 << "modifiche";
+    }
+    void tabelle()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, tabella);
+        QCOMPARE(Definizioni::getTabella(tipo), tabella);
+        QCOMPARE(Definizioni::getTipo(tabella), tipo);
+    }
+
+    void tipoSenzaTabella_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("indefinito") << -1;
+        QTest::newRow("autorita") << 13;
+        QTest::newRow("tipo fase") << 18;
+        QTest::newRow("ricarica") << 200;
+        QTest::newRow("descrittore") << 201;
+        QTest::newRow("tariffa") << 305;
+    }
+    void tipoSenzaTabella()
+    {
+        QFETCH(int, tipo);
+        QCOMPARE(erroreDi([tipo] { Definizioni::getTabella(tipo); }),
+                 QStringLiteral("Tipo non supportato in getTabella: ") + QString::number(tipo));
+    }
+
+    void tabellaSconosciuta_data()
+    {
+        QTest::addColumn<QString>("tabella");
+        QTest::newRow("iniziale maiuscola") << "Pratiche";
+        QTest::newRow("vuota") << "";
+        QTest::newRow("tabella di versione") << "informazioni";
+        QTest::newRow("con spazio") << "pratiche ";
+    }
+    void tabellaSconosciuta()
+    {
+        QFETCH(QString, tabella);
+        QCOMPARE(erroreDi([tabella] { Definizioni::getTipo(tabella); }),
+                 QStringLiteral("Tabella non supportata in getTipo: ") + tabella);
+    }
+
+    void descrizioni_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("descrizione");
+        QTest::newRow("0") << 0 << "Annotazione";
+        QTest::newRow("1") << 1 << "Soggetto";
+        QTest::newRow("2") << 2 << "Comune";
+        QTest::newRow("3") << 3 << "Pratica";
+        QTest::newRow("7") << 7 << "Appuntamento";
+        QTest::newRow("11") << 11 << "Fase";
+        QTest::newRow("12") << 12 << "Soggetto Pratica";
+        QTest::newRow("42: il codice") << 42 << "42";
+        QTest::newRow("-1: il codice") << -1 << "-1";
+    }
+    void descrizioni()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, descrizione);
+        QCOMPARE(Definizioni::getDescrizione(tipo), descrizione);
+    }
+
+    void fabbrica_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("fabbricabile");
+        const int si[] = {0, 1, 2, 3, 7, 11, 12, 13, 42, 201, 202, 301, 302, 303, 304, 305, 306};
+        for (int t : si)
+            QTest::addRow("%d fabbricabile", t) << t << true;
+        const int no[] = {-1, 18, 22, 23, 24, 26, 200, 4, 999};
+        for (int t : no)
+            QTest::addRow("%d non fabbricabile", t) << t << false;
+    }
+    void fabbrica()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, fabbricabile);
+        QCOMPARE(Definizioni::isFabbricabile(tipo), fabbricabile);
+        const QString atteso = QStringLiteral("Tipo di oggetto non supportato in getNuovoOggetto: ") + QString::number(tipo);
+        if (!fabbricabile) {
+            QCOMPARE(erroreDi([tipo] { Definizioni::getNuovoOggetto(tipo); }), atteso);
+            QCOMPARE(erroreDi([tipo] { Definizioni::registraTipo(tipo, [] { return std::shared_ptr<DBObject>(); }); }), atteso);
+            return;
+        }
+        // A registered class is made anew at every call.
+        int fatti = 0;
+        Definizioni::resetRegistroPerTest();
+        Definizioni::registraTipo(tipo, [&fatti] {
+            ++fatti;
+            return std::shared_ptr<DBObject>();
+        });
+        Definizioni::getNuovoOggetto(tipo);
+        Definizioni::getNuovoOggetto(tipo);
+        QCOMPARE(fatti, 2);
+        QVERIFY(Definizioni::isRegistrato(tipo));
+    }
+
+    void vocabolari()
+    {
+        QCOMPARE(Definizioni::statiPratiche(),
+                 (QStringList{"Aperta", "Adempimenti", "Att.Udienza", "Att.Sentenza", "Att.Motivazioni", "Parcella",
+                              "Pagamento", "Da chiudere", "Chiusa"}));
+        QCOMPARE(Definizioni::classiPratiche(),
+                 (QStringList{"Civile", "Penale", "Infortunistica", "Tributario", "Amministrativo", "Contabile"}));
+        QCOMPARE(Definizioni::ruoliSoggetti(),
+                 (QStringList{"Cliente", "Controparte", "Consulente", "Terzo", "Avvocato", "Autorità"}));
+        QCOMPARE(Definizioni::ordinamentiPratiche(), (QStringList{"Anno/Numero", "Numero", "Oggetto", "Stato"}));
+        QCOMPARE(Definizioni::ORDINAMENTO_PRATICHE_DEFAULT, QStringLiteral("Anno/Numero"));
+    }
+};
+
+ORVAN_TEST(TestDefinizioni)
+#include "tst_definizioni.moc"

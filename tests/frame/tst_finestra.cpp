@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/Ambiente.h"
+#include "testlib/RegistroTest.h"
+
+#include "Orvan.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+QStringList &avvisi()
+{
+    static QStringList a;
+    return a;
+}
+void raccogli(QtMsgType tipo, const QMessageLogContext &, const QString &testo)
+{
+    if (tipo >= QtWarningMsg)
+        avvisi() << testo;
+}
+} // namespace
+
+class TestFinestra : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    void splashPoiPrimaSchermata()
+    {
+        avvisi().clear();
+        const auto precedente = qInstallMessageHandler(&raccogli);
+        Orvan app;
+        app.inizializza();
+        QQmlApplicationEngine engine;
+        QQuickWindow *finestra = app.caricaFinestra(engine);
+        QVERIFY(finestra);
+        QCOMPARE(finestra->color(), QColor(0x30, 0x30, 0x30));
+        app.avvia();
+
+        auto *splash = finestra->findChild<QQuickItem *>(QStringLiteral("splash"));
+        QVERIFY(splash);
+        QVERIFY(splash->isVisible());
+        auto *pila = finestra->findChild<QQuickItem *>(QStringLiteral("pila"));
+        QVERIFY(pila);
+        QTRY_VERIFY(pila->property("currentItem").value<QQuickItem *>());
+        auto *pagina = pila->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(pagina->property("schermata").value<QObject *>(), app.getNavigatore()->getSchermataCorrente());
+        QTest::qWait(Orvan::DURATA_MINIMA_SPLASH - 500);
+        QVERIFY(splash->isVisible()); // at least two seconds
+        QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 2000);
+        qInstallMessageHandler(precedente);
+        QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
+    }
+};
+
+ORVAN_TEST(TestFinestra)
+#include "tst_finestra.moc"
