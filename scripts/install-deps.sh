@@ -10,7 +10,7 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtqml qml6-module-qtquick-dialogs
   qt6-networkauth-dev qt6-svg-dev qml6-module-qtquick-tooling
-  libsqlcipher-dev sqlcipher libgl-dev libxkbcommon-dev
+  libsqlcipher-dev sqlcipher sqlite3 libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev openssl python3-aiosmtpd
   libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth dbus

@@ -1,13 +1,393 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "objects/DBObject.h"
 
+#include "M.h"
+#include "common/Orologio.h"
+#include "common/Preferenze.h"
+#include "database/ResolverGenerico.h"
+#include "objects/LetturaXML.h"
+#include "objects/ListaDBObject.h"
+#include "objects/Modifica.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace {
+constexpr double MS_MASSIMI = 9.2e18; // inside qint64
+
+QString tipoTesto(int tipo)
+{
+    return QString::number(tipo);
+}
+} // namespace
+
+// ---- Identity
+
 QString DBObject::getId() const
 {
     return _id.isEmpty() ? QStringLiteral("0") : _id;
 }
 
+QString DBObject::getIdProposto() const
+{
+    return _idProposto.isEmpty() ? QStringLiteral("0") : _idProposto;
+}
+
+bool DBObject::equals(const DBObject *altro) const
+{
+    if (!altro)
+        return false;
+    if (!isSalvato() || !altro->isSalvato())
+        return altro == this;
+    return getId() == altro->getId();
+}
+
+// ---- Save and delete
+
+double DBObject::getNuovoTimestamp() const
+{
+    return _tsObbligato != 0 ? _tsObbligato : double(Orologio::adesso());
+}
+
+void DBObject::salva()
+{
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    resolver.getConnection();
+    controllaSalvataggio();
+
+    const int tipo = getTipoBean();
+    bool scritto = false;
+    if (!isSalvato()) {
+        const QString proposto = getIdProposto();
+        const QString id = proposto != QStringLiteral("0") ? proposto : resolver.generaID();
+        const QString sql = getQueryInsert();
+        if (sql.isEmpty())
+            throw EccezioneUtente(QStringLiteral("Salvataggio non supportato per il tipo ") + tipoTesto(tipo));
+        try {
+            // Values are bound anew at each attempt, so the change time is read anew too.
+            _id = resolver.inserisciConIdNuovo(sql, id, [this] {
+                QVariantList parametri;
+                setCampiStatement(parametri);
+                return parametri;
+            });
+        } catch (const std::exception &e) {
+            _id = QStringLiteral("0");
+            qDebug().noquote() << QStringLiteral("Oggetto ") + tipoTesto(tipo) + QStringLiteral(" con id ") + id
+                                      + QStringLiteral(": ") + EccezioneUtente::da(e).getMessage();
+            throw;
+        }
+        scritto = true;
+    } else if (!isModificato()) {
+        qDebug().noquote() << QStringLiteral("Oggetto di tipo ") + tipoTesto(tipo)
+                                  + QStringLiteral(" non modificato, salto il salvataggio");
+    } else {
+        qDebug().noquote() << QStringLiteral("Oggetto di tipo ") + tipoTesto(tipo) + QStringLiteral(" modificato");
+        const QString sql = getQueryUpdate();
+        if (sql.isEmpty())
+            throw EccezioneUtente(QStringLiteral("Salvataggio non supportato per il tipo ") + tipoTesto(tipo));
+        QVariantList parametri;
+        setCampiStatement(parametri);
+        parametri.append(getId());
+        resolver.eseguiQueryUpdate(sql, parametri);
+        scritto = true;
+    }
+    _tsObbligato = 0;
+
+    if (tipo == DefinizioniCommon::UNDEFINED)
+        throw EccezioneUtente(M::m(ERRORE_TIPO_NON_DEFINITO));
+    if (scritto && resolver.isRegistraModifiche()) {
+        // The change log takes the time of the write, never the forced one.
+        Modifica modifica;
+        modifica.setTabella(resolver.getTabella(tipo));
+        modifica.salva();
+    }
+    salvaSottoliste();
+    _modificato = false;
+}
+
+void DBObject::elimina()
+{
+    if (!isSalvato())
+        throw EccezioneUtente(M::m(ERRORE_SENZA_ID));
+    if (!isEliminabile())
+        throw EccezioneUtente(M::m(ERRORE_NON_ELIMINABILE));
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    const bool mia = resolver.beginTransaction();
+    try {
+        eliminaSottoliste();
+        resolver.eseguiQueryUpdate(QStringLiteral("DELETE FROM ") + resolver.getTabella(getTipoBean())
+                                       + QStringLiteral(" WHERE id = ?"),
+                                   {getId()});
+        if (mia)
+            resolver.commitTransazione();
+    } catch (...) {
+        if (mia) {
+            try {
+                resolver.rollbackTransazione();
+            } catch (const std::exception &e) {
+                // The first failure is the one to report.
+                qDebug().noquote() << EccezioneUtente::da(e).getMessage();
+            }
+        }
+        throw;
+    }
+}
+
+// ---- Statements
+
+QString DBObject::queryInsert(const QString &tabella, const QStringList &colonne)
+{
+    QStringList segnaposto(colonne.size() + 1, QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (id, ") + colonne.join(QStringLiteral(", "))
+           + QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString DBObject::queryUpdate(const QString &tabella, const QStringList &colonne)
+{
+    return QStringLiteral("UPDATE ") + tabella + QStringLiteral(" SET ") + colonne.join(QStringLiteral(" = ?, "))
+           + QStringLiteral(" = ? WHERE id = ?");
+}
+
+// ---- Rows
+
 void DBObject::getFromRS(const Riga &riga)
 {
-    _id = riga.value(QStringLiteral("id")).toString();
-    _ts = riga.value(QStringLiteral("ts")).toDouble();
+    _id = getTestoId(riga.value(QStringLiteral("id")));
+    _ts = tempoValido(double(getMillisecondi(riga.value(QStringLiteral("ts")))));
+}
+
+QString DBObject::limita(const QString &testo, int n)
+{
+    if (testo.isNull())
+        return QStringLiteral("");
+    return testo.size() > n ? testo.left(n) : testo;
+}
+
+QString DBObject::getStringa(const QVariant &valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        return QStringLiteral("");
+    return valore.typeId() == QMetaType::QString ? valore.toString() : getTestoId(valore);
+}
+
+bool DBObject::getBoolean(const QVariant &valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        return false;
+    switch (valore.typeId()) {
+    case QMetaType::Bool:
+        return valore.toBool();
+    case QMetaType::QString:
+        return valore.toString() == QLatin1String("1");
+    case QMetaType::Double:
+        return valore.toDouble() == 1.0;
+    default:
+        return valore.canConvert<qlonglong>() && valore.toLongLong() == 1;
+    }
+}
+
+QString DBObject::getTestoId(const QVariant &valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        return QStringLiteral("");
+    switch (valore.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return QString::number(valore.toLongLong());
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return QString::number(valore.toULongLong());
+    case QMetaType::Double:
+        // A wide number the engine keeps as a real: plain digits, no exponent.
+        return Preferenze::testoNumero(valore.toDouble());
+    default:
+        return valore.toString();
+    }
+}
+
+double DBObject::tempoValido(double ms)
+{
+    return std::isfinite(ms) ? ms : 0;
+}
+
+qint64 DBObject::millisecondi(double ms)
+{
+    if (!std::isfinite(ms))
+        return 0;
+    if (ms >= MS_MASSIMI)
+        return qint64(MS_MASSIMI);
+    if (ms <= -MS_MASSIMI)
+        return -qint64(MS_MASSIMI);
+    return qint64(std::llround(ms));
+}
+
+qint64 DBObject::millisecondi(const QDateTime &data)
+{
+    return data.isValid() ? data.toMSecsSinceEpoch() : 0;
+}
+
+QDateTime DBObject::dataDa(double ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(millisecondi(ms));
+}
+
+qint64 DBObject::getMillisecondi(const QVariant &valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        return 0;
+    switch (valore.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return valore.toLongLong();
+    case QMetaType::Double:
+        return millisecondi(valore.toDouble());
+    case QMetaType::QString: {
+        const QString t = valore.toString().trimmed();
+        bool ok = false;
+        const qint64 v = t.toLongLong(&ok);
+        if (ok)
+            return v;
+        const double d = t.toDouble(&ok);
+        return ok ? millisecondi(d) : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+qint32 DBObject::getIntero(const QVariant &valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        return 0;
+    double v = 0;
+    switch (valore.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return qint32(valore.toLongLong()); // modular, as C++20 defines it
+    case QMetaType::Double:
+        v = valore.toDouble();
+        break;
+    case QMetaType::QString: {
+        bool ok = false;
+        v = valore.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            return 0;
+        break;
+    }
+    default:
+        return 0;
+    }
+    if (!std::isfinite(v))
+        return 0;
+    constexpr double DUE32 = 4294967296.0;
+    double r = std::fmod(std::trunc(v), DUE32);
+    if (r < 0)
+        r += DUE32;
+    return qint32(quint32(r));
+}
+
+double DBObject::getReale(const QVariant &valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        return 0;
+    bool ok = false;
+    const double v = valore.typeId() == QMetaType::QString ? valore.toString().trimmed().toDouble(&ok)
+                                                          : valore.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+QString DBObject::testoNumero(double valore)
+{
+    if (!std::isfinite(valore) || valore == 0)
+        return QStringLiteral("0");
+    return Preferenze::testoNumero(valore);
+}
+
+// ---- Changes
+
+void DBObject::controllaModifica(const QString &vecchio, const QString &nuovo)
+{
+    if (vecchio != nuovo || vecchio.isNull() != nuovo.isNull())
+        _modificato = true;
+}
+
+void DBObject::controllaModifica(qint64 vecchio, qint64 nuovo)
+{
+    if (vecchio != nuovo)
+        _modificato = true;
+}
+
+void DBObject::controllaModifica(double vecchio, double nuovo)
+{
+    if (vecchio != nuovo)
+        _modificato = true;
+}
+
+void DBObject::controllaModifica(bool vecchio, bool nuovo)
+{
+    if (vecchio != nuovo)
+        _modificato = true;
+}
+
+void DBObject::controllaModifica(const QDateTime &vecchio, const QDateTime &nuovo)
+{
+    if (vecchio.isValid() != nuovo.isValid()
+        || (vecchio.isValid() && vecchio.toMSecsSinceEpoch() != nuovo.toMSecsSinceEpoch()))
+        _modificato = true;
+}
+
+// ---- Lists
+
+std::shared_ptr<ListaDBObject> DBObject::caricaSottolista(const QString &sql, int tipo) const
+{
+    if (!isSalvato())
+        return ListaDBObject::crea();
+    return ListaDBObject::crea(ResolverGenerico::getInstance().getListaQuerySync(sql, tipo, nullptr, {getId()}));
+}
+
+std::shared_ptr<ListaDBObject> DBObject::getSottolistaCache(const std::shared_ptr<ListaDBObject> &cache,
+                                                            const QString &sql, int tipo) const
+{
+    return cache ? cache : caricaSottolista(sql, tipo);
+}
+
+std::shared_ptr<DBObject> DBObject::getDBObjectCache(const std::shared_ptr<DBObject> &cache, const QString &id, int tipo)
+{
+    if (cache)
+        return cache;
+    return ResolverGenerico::getInstance().getOggetto(id, tipo);
+}
+
+// ---- XML
+
+QDomElement DBObject::toXML(QDomDocument &documento) const
+{
+    Q_UNUSED(documento)
+    return {};
+}
+
+QDomDocument DBObject::toXMLDocumento() const
+{
+    QDomDocument documento;
+    const QDomElement e = toXML(documento);
+    if (!e.isNull())
+        documento.appendChild(e);
+    return documento;
+}
+
+QDomElement DBObject::elementoXML(QDomDocument &documento, const QString &radice) const
+{
+    QDomElement e = documento.createElement(radice);
+    LetturaXML::aggiungi(documento, e, XML_ID, getId());
+    LetturaXML::aggiungi(documento, e, XML_TS, testoNumero(_ts));
+    return e;
+}
+
+void DBObject::getFromXML(const QDomElement &elemento)
+{
+    // Only a new record takes the sender's id, and only as the id to propose.
+    if (!isSalvato() && getIdProposto() == QStringLiteral("0"))
+        setIdProposto(LetturaXML::getString(elemento, XML_ID));
+    _ts = tempoValido(LetturaXML::getNumber(elemento, XML_TS));
+    _modificato = true;
 }

@@ -3,54 +3,164 @@
 
 #include "common/DefinizioniCommon.h"
 
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVariantMap>
 #include <memory>
 
 // One result row: column name to value (NULL is an invalid QVariant).
 using Riga = QVariantMap;
 
-// The base of every record. This is the part the resolver's list loading
-// relies on (type code, id, change time, row reader, save and delete);
-// the record classes build their rules on top of it.
+class DBObject;
+using ListaOggetti = QList<std::shared_ptr<DBObject>>;
+class ListaDBObject;
+
+// The base of every record: identity, change time, changed flag, the one save
+// and delete algorithm, the row helpers and the conventions of the XML form.
+// Records are shared objects (std::shared_ptr), never copied.
 class DBObject
 {
 public:
+    static inline const QString XML_ID = QStringLiteral("id");
+    static inline const QString XML_TS = QStringLiteral("ts");
+
+    static inline const QString ERRORE_SENZA_ID = QStringLiteral("Tentata eliminazione di un oggetto tipo senza ID");
+    static inline const QString ERRORE_NON_ELIMINABILE = QStringLiteral("Oggetto non eliminabile");
+    static inline const QString ERRORE_TIPO_NON_DEFINITO =
+        QStringLiteral("Impossibile registrare la modifica in quanto il tipo bean non è definito");
+
     DBObject() = default;
     virtual ~DBObject() = default;
     DBObject(const DBObject &) = delete;
     DBObject &operator=(const DBObject &) = delete;
 
-    [[nodiscard]] virtual int getTipoBean() const { return DefinizioniCommon::UNDEFINED; }
+    // Validates, inserts (new) or updates (changed) the row, records the
+    // table's change, then saves the children. Failures are thrown.
+    virtual void salva();
+    // Deletes the children and the row, in a transaction of its own unless
+    // one is open already.
+    virtual void elimina();
 
-    // "0" while the record is not stored.
+    [[nodiscard]] bool isSalvato() const { return getId() != QStringLiteral("0"); }
+    [[nodiscard]] virtual bool isModificato() const { return true; }
+    [[nodiscard]] virtual bool isEliminabile() const { return true; }
+    void setModificato(bool modificato) { _modificato = modificato; }
+
+    // "0" while the record is not stored (also when empty).
     [[nodiscard]] QString getId() const;
     void setId(const QString &id) { _id = id; }
-    [[nodiscard]] bool isSalvato() const { return getId() != QStringLiteral("0"); }
-
     [[nodiscard]] double getTs() const { return _ts; }
-    void setTs(double ts) { _ts = ts; }
+    // Junk (NaN, infinities) counts as no time.
+    void setTs(double ts) { _ts = tempoValido(ts); }
+    void setTsObbligato(double ts) { _tsObbligato = tempoValido(ts); }
+    [[nodiscard]] double getTsObbligato() const { return _tsObbligato; }
+    // "0" when unset or empty.
+    [[nodiscard]] QString getIdProposto() const;
+    void setIdProposto(const QString &id) { _idProposto = id; }
 
+    [[nodiscard]] bool isApertoGUI() const { return apertoGUI; }
+    void setApertoGUI(bool aperto) { apertoGUI = aperto; }
+
+    // The record's XML element, made in the given document. The base gives a
+    // null element; every exchanged class gives its own.
+    [[nodiscard]] virtual QDomElement toXML(QDomDocument &documento) const;
+    // A document whose root is the record's element.
+    [[nodiscard]] QDomDocument toXMLDocumento() const;
+    // Fills the record from its XML element (base: proposed id, ts, changed).
+    virtual void getFromXML(const QDomElement &elemento);
+
+    [[nodiscard]] bool equals(const DBObject *altro) const;
     // Fills the record from a row; the base reads `id` (as text) and `ts`.
     virtual void getFromRS(const Riga &riga);
 
-    virtual void salva() = 0;
-    virtual void elimina() = 0;
+    [[nodiscard]] virtual int getTipoBean() const { return DefinizioniCommon::UNDEFINED; }
+    // The text form lists and pickers show.
+    [[nodiscard]] virtual QString toString() const { return getId(); }
+
+    // ---- Helpers shared by the record classes
+    // The first n characters; no text gives "".
+    [[nodiscard]] static QString limita(const QString &testo, int n);
+    [[nodiscard]] static QString getStringa(const QVariant &valore);
+    [[nodiscard]] static bool getBoolean(const QVariant &valore);
+    // An id column's value as text, exactly as the engine holds it (numbers
+    // in plain digits); NULL gives "".
+    [[nodiscard]] static QString getTestoId(const QVariant &valore);
+    // Milliseconds of a row's date or time column; NULL and junk give 0.
+    [[nodiscard]] static qint64 getMillisecondi(const QVariant &valore);
+    // A whole number column; NULL and junk give 0, wide values wrap to 32 bits.
+    [[nodiscard]] static qint32 getIntero(const QVariant &valore);
+    // A real column; NULL and junk give 0.
+    [[nodiscard]] static double getReale(const QVariant &valore);
+    // NaN and infinities as 0.
+    [[nodiscard]] static double tempoValido(double ms);
+    // A time in milliseconds as a bindable whole number (junk as 0).
+    [[nodiscard]] static qint64 millisecondi(double ms);
+    // A date's milliseconds; no date gives 0.
+    [[nodiscard]] static qint64 millisecondi(const QDateTime &data);
+    // A date from a number of milliseconds; junk gives the date 0.
+    [[nodiscard]] static QDateTime dataDa(double ms);
+    // Numbers as the XML form writes them: plain digits, junk as "0".
+    [[nodiscard]] static QString testoNumero(double valore);
 
 protected:
-    QString _id = QStringLiteral("0");
-    double _ts = 0;
-};
+    [[nodiscard]] virtual QString getQueryInsert() const { return QString(); }
+    [[nodiscard]] virtual QString getQueryUpdate() const { return QString(); }
+    // Appends the field values in column order, `ts` first.
+    virtual void setCampiStatement(QVariantList &parametri) const { Q_UNUSED(parametri) }
+    virtual void salvaSottoliste() {}
+    virtual void eliminaSottoliste() {}
+    virtual void controllaSalvataggio() {}
 
-using ListaOggetti = QList<std::shared_ptr<DBObject>>;
+    // The forced change time when set, else now.
+    [[nodiscard]] double getNuovoTimestamp() const;
+
+    // The statements of a table whose columns after `id` are the given ones.
+    [[nodiscard]] static QString queryInsert(const QString &tabella, const QStringList &colonne);
+    [[nodiscard]] static QString queryUpdate(const QString &tabella, const QStringList &colonne);
+
+    // The root element with the children `id` and `ts`.
+    [[nodiscard]] QDomElement elementoXML(QDomDocument &documento, const QString &radice) const;
+
+    // A new list of the records the query gives (this record's id bound to
+    // its one parameter); an empty list while the record is not stored.
+    [[nodiscard]] std::shared_ptr<ListaDBObject> caricaSottolista(const QString &sql, int tipo) const;
+    // The cached list when there is one, else caricaSottolista.
+    [[nodiscard]] std::shared_ptr<ListaDBObject> getSottolistaCache(const std::shared_ptr<ListaDBObject> &cache,
+                                                                    const QString &sql, int tipo) const;
+    // The cached record when there is one, else the resolver's record of that id.
+    [[nodiscard]] static std::shared_ptr<DBObject> getDBObjectCache(const std::shared_ptr<DBObject> &cache,
+                                                                    const QString &id, int tipo);
+
+    // Mark the record changed when the two values differ.
+    void controllaModifica(const QString &vecchio, const QString &nuovo);
+    void controllaModifica(qint64 vecchio, qint64 nuovo);
+    void controllaModifica(double vecchio, double nuovo);
+    void controllaModifica(bool vecchio, bool nuovo);
+    void controllaModifica(int vecchio, int nuovo) { controllaModifica(qint64(vecchio), qint64(nuovo)); }
+    // Dates by their milliseconds; a date and no date differ.
+    void controllaModifica(const QDateTime &vecchio, const QDateTime &nuovo);
+
+    QString _id = QStringLiteral("0");
+    QString _idProposto;
+    bool _modificato = false;
+    double _ts = 0;
+    double _tsObbligato = 0;
+    bool apertoGUI = false;
+};
 
 // A record saved through its parent's child list.
 class OggettoFiglio
 {
 public:
     virtual ~OggettoFiglio() = default;
-    // Attaches the child to its parent (stores the parent's id when it differs).
+    // Attaches the child to its parent: when the parent is of the expected
+    // kind and its id differs from the stored one, stores it and marks the
+    // child changed.
     virtual void setGenitore(const DBObject &genitore) = 0;
     // The column that holds the parent's id.
     [[nodiscard]] virtual QString getCampoGenitore() const = 0;

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+
+// A deletion order received from the desktop program (element `eli`).
+class Eliminazione
+{
+public:
+    static inline const QString XML_ROOT = QStringLiteral("eli");
+    // The child names the sync client uses for a table and a record id.
+    static inline const QString XML_TABELLA = QStringLiteral("tab");
+    static inline const QString XML_ID = QStringLiteral("id");
+
+    // Table "" and id "0" for missing children.
+    static Eliminazione getFromXML(const QDomElement &elemento);
+
+    [[nodiscard]] QString getTabella() const { return tabella; }
+    [[nodiscard]] QString getId() const { return id; }
+
+private:
+    QString tabella = QStringLiteral("");
+    QString id = QStringLiteral("0");
+};

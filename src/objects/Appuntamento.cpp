@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "objects/Appuntamento.h"
+
+#include "M.h"
+#include "common/Definizioni.h"
+#include "common/HelperDate.h"
+#include "database/ResolverGenerico.h"
+#include "objects/Comune.h"
+#include "objects/LetturaXML.h"
+#include "objects/Pratica.h"
+
+#include <cmath>
+
+namespace {
+const QStringList &colonne()
+{
+    static const QStringList c{QStringLiteral("ts"),         QStringLiteral("descrizione"),      QStringLiteral("completato"),
+                               QStringLiteral("datainizio"), QStringLiteral("datafine"),         QStringLiteral("datapreavviso"),
+                               QStringLiteral("datacompletamento"), QStringLiteral("autorita"), QStringLiteral("luogo"),
+                               QStringLiteral("categoria"),  QStringLiteral("pratica"),          QStringLiteral("rinviato")};
+    return c;
+}
+
+QDateTime oDataZero(const QDateTime &d)
+{
+    return d.isValid() ? d : QDateTime::fromMSecsSinceEpoch(0);
+}
+
+// A received start: junk stays "no start", so the save refuses it.
+QDateTime inizioRicevuto(double ms)
+{
+    if (!std::isfinite(ms))
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(DBObject::millisecondi(ms));
+}
+} // namespace
+
+Appuntamento::Appuntamento()
+    : _dataInizio(HelperDate::getProssimaOraIntera()), _dataFine(_dataInizio.addSecs(3600))
+{
+}
+
+QString Appuntamento::getQueryTabella()
+{
+    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, descrizione VARCHAR(255), completato SMALLINT, "
+                          "datainizio BIGINT, datafine BIGINT, datapreavviso BIGINT, datacompletamento BIGINT, "
+                          "autorita VARCHAR(255), luogo VARCHAR(50), categoria VARCHAR(50), pratica VARCHAR(50), "
+                          "rinviato SMALLINT)");
+}
+
+int Appuntamento::getTipoBean() const
+{
+    return Definizioni::APPUNTAMENTO;
+}
+
+// ---- Fields
+
+void Appuntamento::setDescrizione(const QString &descrizione)
+{
+    const QString v = limita(descrizione, 255);
+    controllaModifica(_descrizione, v);
+    _descrizione = v;
+}
+
+void Appuntamento::setCompletato(bool completato)
+{
+    controllaModifica(_completato, completato);
+    _completato = completato;
+}
+
+void Appuntamento::setDataInizio(const QDateTime &data)
+{
+    controllaModifica(_dataInizio, data);
+    // An event without a notice date keeps none: counting its days from the
+    // epoch would put a reminder near 1970.
+    const bool conPreavviso = _dataInizio.isValid() && millisecondi(_dataPreavviso) != 0;
+    const qint64 giorni = conPreavviso ? getGiorniPreavviso() : 0;
+    _dataInizio = data;
+    if (conPreavviso)
+        setGiorniPreavviso(giorni);
+}
+
+void Appuntamento::setDataPreavviso(const QDateTime &data)
+{
+    controllaModifica(_dataPreavviso, data);
+    _dataPreavviso = oDataZero(data);
+}
+
+void Appuntamento::setOraFine(const QDateTime &data)
+{
+    controllaModifica(_dataFine, data);
+    _dataFine = data;
+}
+
+void Appuntamento::setDataCompletamento(const QDateTime &data)
+{
+    controllaModifica(_dataCompletamento, data);
+    _dataCompletamento = oDataZero(data);
+}
+
+void Appuntamento::setCategoria(const QString &categoria)
+{
+    const QString v = limita(categoria, 50);
+    controllaModifica(_categoria, v);
+    _categoria = v;
+}
+
+void Appuntamento::setRinviato(bool rinviato)
+{
+    controllaModifica(_rinviato, rinviato);
+    _rinviato = rinviato;
+}
+
+void Appuntamento::setAutorita(const QString &id)
+{
+    const QString v = limita(id, 50);
+    controllaModifica(_autorita, v);
+    _autorita = v;
+}
+
+void Appuntamento::setIdLuogo(const QString &id)
+{
+    const QString v = limita(id, 50);
+    controllaModifica(_idLuogo, v);
+    _idLuogo = v;
+}
+
+void Appuntamento::setIdPratica(const QString &id)
+{
+    const QString v = limita(id, 50);
+    controllaModifica(_idPratica, v);
+    _idPratica = v;
+}
+
+void Appuntamento::setLuogo(const Comune *comune)
+{
+    setIdLuogo(comune ? comune->getId() : QStringLiteral("0"));
+}
+
+void Appuntamento::setPratica(const Pratica *pratica)
+{
+    setIdPratica(pratica ? pratica->getId() : QStringLiteral("0"));
+}
+
+std::shared_ptr<Comune> Appuntamento::getLuogo() const
+{
+    return std::dynamic_pointer_cast<Comune>(ResolverGenerico::getInstance().getOggetto(_idLuogo, Definizioni::COMUNE));
+}
+
+std::shared_ptr<Pratica> Appuntamento::getPratica() const
+{
+    return std::dynamic_pointer_cast<Pratica>(ResolverGenerico::getInstance().getOggetto(_idPratica, Definizioni::PRATICA));
+}
+
+qint64 Appuntamento::getGiorniPreavviso() const
+{
+    if (!_dataInizio.isValid())
+        return 0;
+    return HelperDate::getDifferenzaGiorni(_dataInizio, _dataPreavviso);
+}
+
+void Appuntamento::setGiorniPreavviso(qint64 giorni)
+{
+    if (!_dataInizio.isValid())
+        return;
+    const QDateTime inizio = _dataInizio.toLocalTime();
+    _dataPreavviso = QDateTime(inizio.date().addDays(-giorni), inizio.time(), Qt::LocalTime);
+}
+
+QString Appuntamento::toString() const
+{
+    return HelperDate::getDMYnumerico(_dataInizio) + QLatin1Char(' ') + HelperDate::getHM(_dataInizio) + QLatin1Char(' ')
+           + _descrizione;
+}
+
+// ---- Save rules and rows
+
+void Appuntamento::controllaSalvataggio()
+{
+    if (_descrizione.isEmpty())
+        throw EccezioneUtente(M::m(QStringLiteral("Occorre assegnare una descrizione all'evento")));
+    if (!_dataInizio.isValid())
+        throw EccezioneUtente(M::m(QStringLiteral("La data inizio non può essere nulla")));
+    const QDateTime minima = _dataInizio.addSecs(qint64(DURATA_MINIMA) * 60);
+    if (!_dataFine.isValid() || _dataFine.toMSecsSinceEpoch() < minima.toMSecsSinceEpoch())
+        setOraFine(minima);
+}
+
+QString Appuntamento::getQueryInsert() const
+{
+    return queryInsert(Definizioni::TABELLAAPPUNTAMENTI, colonne());
+}
+
+QString Appuntamento::getQueryUpdate() const
+{
+    return queryUpdate(Definizioni::TABELLAAPPUNTAMENTI, colonne());
+}
+
+void Appuntamento::setCampiStatement(QVariantList &p) const
+{
+    p << millisecondi(getNuovoTimestamp()) << _descrizione << (_completato ? 1 : 0) << millisecondi(_dataInizio)
+      << millisecondi(_dataFine) << millisecondi(_dataPreavviso) << millisecondi(_dataCompletamento) << _autorita
+      << _idLuogo << _categoria << _idPratica << (_rinviato ? 1 : 0);
+}
+
+void Appuntamento::getFromRS(const Riga &r)
+{
+    DBObject::getFromRS(r);
+    setDescrizione(getStringa(r.value(QStringLiteral("descrizione"))));
+    setCompletato(getBoolean(r.value(QStringLiteral("completato"))));
+    // The start first: the stored notice date is the one that remains.
+    setDataInizio(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datainizio")))));
+    setOraFine(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datafine")))));
+    setDataPreavviso(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datapreavviso")))));
+    setDataCompletamento(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datacompletamento")))));
+    setAutorita(getStringa(r.value(QStringLiteral("autorita"))));
+    setIdLuogo(getTestoId(r.value(QStringLiteral("luogo"))));
+    setCategoria(getStringa(r.value(QStringLiteral("categoria"))));
+    setIdPratica(getTestoId(r.value(QStringLiteral("pratica"))));
+    setRinviato(getBoolean(r.value(QStringLiteral("rinviato"))));
+    _modificato = false;
+}
+
+void Appuntamento::getFromXML(const QDomElement &e)
+{
+    DBObject::getFromXML(e);
+    // Received values are taken as they come, without the setters' cuts.
+    _descrizione = LetturaXML::getString(e, XML_DESCRIZIONE);
+    _categoria = LetturaXML::getString(e, XML_CATEGORIA);
+    _autorita = LetturaXML::getString(e, XML_AUTORITA);
+    _idLuogo = LetturaXML::getString(e, XML_LUOGO);
+    _idPratica = LetturaXML::getString(e, XML_PRATICA);
+    _completato = LetturaXML::getBoolean(e, XML_COMPLETATO);
+    _rinviato = LetturaXML::getBoolean(e, XML_RINVIATO);
+    _dataInizio = inizioRicevuto(LetturaXML::getNumber(e, XML_DATAINIZIO));
+    _dataPreavviso = dataDa(LetturaXML::getNumber(e, XML_DATAPREAVVISO));
+    _dataFine = dataDa(LetturaXML::getNumber(e, XML_DATAFINE));
+    _dataCompletamento = dataDa(LetturaXML::getNumber(e, XML_DATACOMPLETAMENTO));
+}
+
+QDomElement Appuntamento::toXML(QDomDocument &d) const
+{
+    QDomElement e = elementoXML(d, XML_ROOT);
+    LetturaXML::aggiungi(d, e, XML_DESCRIZIONE, _descrizione);
+    LetturaXML::aggiungi(d, e, XML_COMPLETATO, _completato ? QStringLiteral("1") : QStringLiteral("0"));
+    LetturaXML::aggiungi(d, e, XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
+    LetturaXML::aggiungi(d, e, XML_DATAFINE, QString::number(millisecondi(_dataFine)));
+    LetturaXML::aggiungi(d, e, XML_DATAPREAVVISO, QString::number(millisecondi(_dataPreavviso)));
+    LetturaXML::aggiungi(d, e, XML_DATACOMPLETAMENTO, QString::number(millisecondi(_dataCompletamento)));
+    LetturaXML::aggiungi(d, e, XML_AUTORITA, _autorita);
+    LetturaXML::aggiungi(d, e, XML_LUOGO, _idLuogo);
+    LetturaXML::aggiungi(d, e, XML_CATEGORIA, _categoria);
+    LetturaXML::aggiungi(d, e, XML_PRATICA, _idPratica);
+    LetturaXML::aggiungi(d, e, XML_RINVIATO, _rinviato ? QStringLiteral("1") : QStringLiteral("0"));
+    return e;
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "objects/Autorita.h"
+
+#include "common/Definizioni.h"
+#include "database/ResolverGenerico.h"
+#include "objects/Fase.h"
+#include "objects/TipoFase.h"
+
+#include <optional>
+
+namespace {
+std::optional<QList<std::shared_ptr<Autorita>>> &lista()
+{
+    static std::optional<QList<std::shared_ptr<Autorita>>> l;
+    return l;
+}
+} // namespace
+
+int Autorita::getTipoBean() const
+{
+    return Definizioni::AUTORITA;
+}
+
+void Autorita::resetPerTest()
+{
+    lista().reset();
+}
+
+const QList<std::shared_ptr<Autorita>> &Autorita::getTutteAutorita()
+{
+    if (lista())
+        return *lista();
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    const auto connessione = resolver.getConnectionEsterna(FILE_TABELLA);
+    const ListaOggetti righe =
+        resolver.getListaQuerySync(QStringLiteral("SELECT * FROM autorita"), Definizioni::AUTORITA, connessione.get());
+    QList<std::shared_ptr<Autorita>> tutte;
+    for (const auto &o : righe)
+        if (auto a = std::dynamic_pointer_cast<Autorita>(o))
+            tutte.append(a);
+    lista() = std::move(tutte);
+    return *lista();
+}
+
+std::shared_ptr<Autorita> Autorita::getAutorita(const QString &id)
+{
+    const auto &tutte = getTutteAutorita();
+    if (id.isEmpty() || id == QStringLiteral("0"))
+        return nullptr;
+    for (const auto &a : tutte)
+        if (a->getId() == id)
+            return a;
+    return nullptr;
+}
+
+bool Autorita::isClasse(const QString &classe) const
+{
+    if (classe == Definizioni::CLASSECIVILE)
+        return _civile;
+    if (classe == Definizioni::CLASSEAMMINISTRATIVO)
+        return _amministrativo;
+    if (classe == Definizioni::CLASSECONTABILE)
+        return _contabile;
+    if (classe == Definizioni::CLASSEINFORTUNISTICA)
+        return _infortunistica;
+    if (classe == Definizioni::CLASSEPENALE)
+        return _penale;
+    if (classe == Definizioni::CLASSETRIBUTARIO)
+        return _tributario;
+    return false;
+}
+
+QList<std::shared_ptr<Autorita>> Autorita::getAutoritaClasseFase(const QString &classe, const Fase *fase)
+{
+    QList<std::shared_ptr<Autorita>> r;
+    for (const auto &a : getTutteAutorita())
+        if (a->isClasse(classe) && a->isFaseCompatibile(fase))
+            r.append(a);
+    return r;
+}
+
+bool Autorita::isFaseCompatibile(const Fase *fase) const
+{
+    if (!fase)
+        return false;
+    const auto tipo = fase->getTipoFase();
+    if (!tipo || tipo->getId().isEmpty())
+        return false;
+    // Exact pieces: "7" matches type 7, " 7" does not.
+    return _fasi.split(QLatin1Char(',')).contains(tipo->getId());
+}
+
+void Autorita::getFromRS(const Riga &riga)
+{
+    DBObject::getFromRS(riga);
+    _descrizione = getStringa(riga.value(QStringLiteral("descrizione")));
+    _fasi = getStringa(riga.value(QStringLiteral("fasi")));
+    _civile = getBoolean(riga.value(QStringLiteral("civile")));
+    _penale = getBoolean(riga.value(QStringLiteral("penale")));
+    _tributario = getBoolean(riga.value(QStringLiteral("tributario")));
+    _infortunistica = getBoolean(riga.value(QStringLiteral("infortunistica")));
+    _amministrativo = getBoolean(riga.value(QStringLiteral("amministrativo")));
+    _contabile = getBoolean(riga.value(QStringLiteral("contabile")));
+}

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "objects/Comune.h"
+
+#include "common/Definizioni.h"
+#include "objects/LetturaXML.h"
+
+namespace {
+const QStringList &colonne()
+{
+    static const QStringList c{QStringLiteral("ts"), QStringLiteral("citta"), QStringLiteral("cap"),
+                               QStringLiteral("provincia"), QStringLiteral("codicefiscale")};
+    return c;
+}
+} // namespace
+
+QString Comune::getQueryTabella()
+{
+    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, citta VARCHAR(50), cap VARCHAR(5), "
+                          "provincia VARCHAR(2), codicefiscale VARCHAR(4))");
+}
+
+int Comune::getTipoBean() const
+{
+    return Definizioni::COMUNE;
+}
+
+void Comune::imposta(QString &campo, const QString &valore, int larghezza)
+{
+    const QString v = limita(valore, larghezza);
+    controllaModifica(campo, v);
+    campo = v;
+}
+
+void Comune::setCitta(const QString &citta) { imposta(_citta, citta, 50); }
+void Comune::setCap(const QString &cap) { imposta(_cap, cap, 5); }
+void Comune::setProvincia(const QString &provincia) { imposta(_provincia, provincia, 2); }
+void Comune::setCodicefiscale(const QString &codice) { imposta(_codicefiscale, codice, 4); }
+
+QString Comune::getQueryInsert() const
+{
+    return queryInsert(Definizioni::TABELLACOMUNI, colonne());
+}
+
+QString Comune::getQueryUpdate() const
+{
+    return queryUpdate(Definizioni::TABELLACOMUNI, colonne());
+}
+
+void Comune::setCampiStatement(QVariantList &p) const
+{
+    p << millisecondi(getNuovoTimestamp()) << _citta << _cap << _provincia << _codicefiscale;
+}
+
+void Comune::getFromRS(const Riga &r)
+{
+    DBObject::getFromRS(r);
+    setCitta(getStringa(r.value(QStringLiteral("citta"))));
+    setCap(getStringa(r.value(QStringLiteral("cap"))));
+    setProvincia(getStringa(r.value(QStringLiteral("provincia"))));
+    setCodicefiscale(getStringa(r.value(QStringLiteral("codicefiscale"))));
+    _modificato = false;
+}
+
+void Comune::getFromXML(const QDomElement &e)
+{
+    DBObject::getFromXML(e);
+    setCitta(LetturaXML::getString(e, XML_CITTA));
+    setCap(LetturaXML::getString(e, XML_CAP));
+    setProvincia(LetturaXML::getString(e, XML_PROVINCIA));
+    setCodicefiscale(LetturaXML::getString(e, XML_CODICEFISCALE));
+}
+
+QDomElement Comune::toXML(QDomDocument &d) const
+{
+    QDomElement e = elementoXML(d, XML_ROOT);
+    LetturaXML::aggiungi(d, e, XML_CITTA, _citta);
+    LetturaXML::aggiungi(d, e, XML_CAP, _cap);
+    LetturaXML::aggiungi(d, e, XML_PROVINCIA, _provincia);
+    LetturaXML::aggiungi(d, e, XML_CODICEFISCALE, _codicefiscale);
+    return e;
+}

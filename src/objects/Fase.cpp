@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "objects/Fase.h"
+
+#include "common/Definizioni.h"
+#include "database/ResolverGenerico.h"
+#include "objects/Autorita.h"
+#include "objects/Comune.h"
+#include "objects/LetturaXML.h"
+#include "objects/Pratica.h"
+#include "objects/TipoFase.h"
+
+namespace {
+const QStringList &colonne()
+{
+    static const QStringList c{QStringLiteral("ts"),        QStringLiteral("tipofase"),   QStringLiteral("pratica"),
+                               QStringLiteral("datainizio"), QStringLiteral("numeroruolo"), QStringLiteral("annoruolo"),
+                               QStringLiteral("autorita"),   QStringLiteral("luogoautorita")};
+    return c;
+}
+
+QString idDi(const DBObject *o)
+{
+    return o ? o->getId() : QStringLiteral("0");
+}
+} // namespace
+
+QString Fase::getQueryTabella()
+{
+    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, tipofase BIGINT, pratica VARCHAR(50), datainizio BIGINT, "
+                          "numeroruolo SMALLINT, annoruolo SMALLINT, autorita VARCHAR(50), luogoautorita VARCHAR(50))");
+}
+
+int Fase::getTipoBean() const
+{
+    return Definizioni::FASE;
+}
+
+std::shared_ptr<TipoFase> Fase::getTipoFase() const
+{
+    return TipoFase::getTipoFase(_idTipoFase);
+}
+
+std::shared_ptr<Pratica> Fase::getPratica() const
+{
+    return std::dynamic_pointer_cast<Pratica>(ResolverGenerico::getInstance().getOggetto(_idPratica, Definizioni::PRATICA));
+}
+
+std::shared_ptr<Autorita> Fase::getAutorita() const
+{
+    return Autorita::getAutorita(_idAutorita);
+}
+
+std::shared_ptr<Comune> Fase::getLuogoAutorita() const
+{
+    return std::dynamic_pointer_cast<Comune>(
+        ResolverGenerico::getInstance().getOggetto(_idLuogoAutorita, Definizioni::COMUNE));
+}
+
+void Fase::setTipoFase(const TipoFase *tipo)
+{
+    setIdTipoFase(idDi(tipo));
+}
+
+void Fase::setPratica(const Pratica *pratica)
+{
+    setIdPratica(idDi(pratica));
+}
+
+void Fase::setAutorita(const Autorita *autorita)
+{
+    setIdAutorita(idDi(autorita));
+}
+
+void Fase::setLuogoAutorita(const Comune *comune)
+{
+    setIdLuogoAutorita(idDi(comune));
+}
+
+void Fase::setIdTipoFase(const QString &id)
+{
+    controllaModifica(_idTipoFase, id);
+    _idTipoFase = id;
+}
+
+void Fase::setIdPratica(const QString &id)
+{
+    controllaModifica(_idPratica, id);
+    _idPratica = id;
+}
+
+void Fase::setDataInizio(const QDateTime &data)
+{
+    controllaModifica(_dataInizio, data);
+    _dataInizio = data.isValid() ? data : QDateTime::fromMSecsSinceEpoch(0);
+}
+
+void Fase::setNumeroRuolo(qint32 numero)
+{
+    controllaModifica(_numeroRuolo, numero);
+    _numeroRuolo = numero;
+}
+
+void Fase::setAnnoRuolo(qint32 anno)
+{
+    controllaModifica(_annoRuolo, anno);
+    _annoRuolo = anno;
+}
+
+void Fase::setIdAutorita(const QString &id)
+{
+    controllaModifica(_idAutorita, id);
+    _idAutorita = id;
+}
+
+void Fase::setIdLuogoAutorita(const QString &id)
+{
+    controllaModifica(_idLuogoAutorita, id);
+    _idLuogoAutorita = id;
+}
+
+void Fase::setGenitore(const DBObject &genitore)
+{
+    if (!dynamic_cast<const Pratica *>(&genitore))
+        return;
+    if (genitore.getId() != _idPratica) {
+        _idPratica = genitore.getId();
+        _modificato = true;
+    }
+}
+
+QString Fase::toString() const
+{
+    const auto tipo = getTipoFase();
+    return tipo ? tipo->getDescrizione() : FASE_NON_DEFINITA;
+}
+
+QString Fase::getQueryInsert() const
+{
+    return queryInsert(Definizioni::TABELLAFASI, colonne());
+}
+
+QString Fase::getQueryUpdate() const
+{
+    return queryUpdate(Definizioni::TABELLAFASI, colonne());
+}
+
+void Fase::setCampiStatement(QVariantList &p) const
+{
+    p << millisecondi(getNuovoTimestamp()) << _idTipoFase << _idPratica << millisecondi(_dataInizio) << _numeroRuolo
+      << _annoRuolo << _idAutorita << _idLuogoAutorita;
+}
+
+void Fase::getFromRS(const Riga &riga)
+{
+    DBObject::getFromRS(riga);
+    _idTipoFase = getTestoId(riga.value(QStringLiteral("tipofase")));
+    _idPratica = getTestoId(riga.value(QStringLiteral("pratica")));
+    _dataInizio = QDateTime::fromMSecsSinceEpoch(getMillisecondi(riga.value(QStringLiteral("datainizio"))));
+    _numeroRuolo = getIntero(riga.value(QStringLiteral("numeroruolo")));
+    _annoRuolo = getIntero(riga.value(QStringLiteral("annoruolo")));
+    _idAutorita = getTestoId(riga.value(QStringLiteral("autorita")));
+    _idLuogoAutorita = getTestoId(riga.value(QStringLiteral("luogoautorita")));
+    _modificato = false;
+}
+
+void Fase::getFromXML(const QDomElement &e)
+{
+    DBObject::getFromXML(e);
+    setIdTipoFase(LetturaXML::getString(e, XML_TIPOFASE));
+    setIdPratica(LetturaXML::getString(e, XML_PRATICA));
+    setDataInizio(LetturaXML::getDate(e, XML_DATAINIZIO));
+    setNumeroRuolo(LetturaXML::getInt(e, XML_NUMERORUOLO));
+    setAnnoRuolo(LetturaXML::getInt(e, XML_ANNORUOLO));
+    setIdAutorita(LetturaXML::getString(e, XML_AUTORITA));
+    setIdLuogoAutorita(LetturaXML::getString(e, XML_LUOGOAUTORITA));
+}
+
+QDomElement Fase::toXML(QDomDocument &d) const
+{
+    QDomElement e = elementoXML(d, XML_ROOT);
+    LetturaXML::aggiungi(d, e, XML_TIPOFASE, _idTipoFase);
+    LetturaXML::aggiungi(d, e, XML_PRATICA, _idPratica);
+    LetturaXML::aggiungi(d, e, XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
+    LetturaXML::aggiungi(d, e, XML_NUMERORUOLO, QString::number(_numeroRuolo));
+    LetturaXML::aggiungi(d, e, XML_ANNORUOLO, QString::number(_annoRuolo));
+    LetturaXML::aggiungi(d, e, XML_AUTORITA, _idAutorita);
+    LetturaXML::aggiungi(d, e, XML_LUOGOAUTORITA, _idLuogoAutorita);
+    return e;
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "objects/Modifica.h"
+
+#include "M.h"
+#include "common/HelperDate.h"
+#include "database/ResolverGenerico.h"
+#include "objects/LetturaXML.h"
+
+#include <QDebug>
+
+QString Modifica::getQueryTabella()
+{
+    return QStringLiteral("(tabella VARCHAR(50) PRIMARY KEY, ts BIGINT)");
+}
+
+void Modifica::salva()
+{
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    const double tempo = _ts != 0 ? _ts : getNuovoTimestamp();
+    const qint64 ms = millisecondi(tempo);
+    const QString &tabella = DefinizioniCommon::TABELLAMODIFICHE;
+    quint32 righe = resolver.eseguiQueryUpdate(QStringLiteral("UPDATE ") + tabella + QStringLiteral(" SET ts = ? WHERE tabella = ?"),
+                                               {ms, _tabella});
+    if (righe == 0)
+        righe = resolver.eseguiQueryUpdate(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (ts, tabella) VALUES (?, ?)"),
+                                           {ms, _tabella});
+    if (righe == 0)
+        throw EccezioneUtente(M::m(QStringLiteral("Impossibile registrare la modifica della tabella ")) + _tabella);
+    qDebug().noquote() << QStringLiteral("Modifica della tabella ") + _tabella + QStringLiteral(" registrata il ")
+                              + HelperDate::getDMYHM(QDateTime::fromMSecsSinceEpoch(ms));
+}
+
+void Modifica::getFromRS(const Riga &riga)
+{
+    _tabella = getStringa(riga.value(QStringLiteral("tabella")));
+    _ts = double(getMillisecondi(riga.value(QStringLiteral("ts"))));
+}
+
+QDomElement Modifica::toXML(QDomDocument &documento) const
+{
+    QDomElement e = documento.createElement(XML_ROOT);
+    LetturaXML::aggiungi(documento, e, XML_TABELLA, _tabella);
+    LetturaXML::aggiungi(documento, e, XML_TS, testoNumero(_ts));
+    return e;
+}

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "objects/Pratica.h"
+
+#include "M.h"
+#include "common/Definizioni.h"
+#include "database/ResolverGenerico.h"
+#include "objects/Appuntamento.h"
+#include "objects/Fase.h"
+#include "objects/LetturaXML.h"
+#include "objects/ListaDBObject.h"
+#include "objects/Soggetto.h"
+#include "objects/SoggettoPratica.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace {
+const QStringList &colonne()
+{
+    static const QStringList c{QStringLiteral("ts"),           QStringLiteral("numeropratica"), QStringLiteral("annopratica"),
+                               QStringLiteral("oggetto"),      QStringLiteral("valorecausa"),   QStringLiteral("datacreazione"),
+                               QStringLiteral("ubicazione"),   QStringLiteral("classepratica"), QStringLiteral("datanomina"),
+                               QStringLiteral("incaricato"),   QStringLiteral("stato"),         QStringLiteral("serie")};
+    return c;
+}
+
+QString selezionaFigli(const QString &tabella)
+{
+    return QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE pratica = ?");
+}
+} // namespace
+
+Pratica::Pratica() : _statoPratica(Definizioni::STATOAPERTA) {}
+
+QString Pratica::getQueryTabella()
+{
+    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, numeropratica SMALLINT, annopratica SMALLINT, "
+                          "oggetto VARCHAR(255), valorecausa FLOAT, datacreazione BIGINT, ubicazione VARCHAR(255), "
+                          "classepratica VARCHAR(20), datanomina BIGINT, incaricato BIGINT, stato VARCHAR(20), serie VARCHAR(5))");
+}
+
+QStringList Pratica::getStatiPratiche()
+{
+    return Definizioni::statiPratiche();
+}
+
+QStringList Pratica::getClassiPratiche()
+{
+    return Definizioni::classiPratiche();
+}
+
+int Pratica::getTipoBean() const
+{
+    return Definizioni::PRATICA;
+}
+
+// ---- Fields
+
+void Pratica::setNumeroPratica(qint32 numero)
+{
+    controllaModifica(_numeroPratica, numero);
+    _numeroPratica = numero;
+}
+
+void Pratica::setAnnoPratica(qint32 anno)
+{
+    controllaModifica(_annoPratica, anno);
+    _annoPratica = anno;
+}
+
+void Pratica::setSerie(const QString &serie)
+{
+    const QString v = limita(serie, 5);
+    controllaModifica(_serie, v);
+    _serie = v;
+}
+
+void Pratica::setOggetto(const QString &oggetto)
+{
+    const QString v = limita(oggetto, 255);
+    controllaModifica(_oggetto, v);
+    _oggetto = v;
+}
+
+void Pratica::setValoreCausa(double valore)
+{
+    const double v = std::isfinite(valore) ? valore : 0;
+    controllaModifica(_valoreCausa, v);
+    _valoreCausa = v;
+}
+
+void Pratica::setUbicazione(const QString &ubicazione)
+{
+    const QString v = limita(ubicazione, 255);
+    controllaModifica(_ubicazione, v);
+    _ubicazione = v;
+}
+
+void Pratica::setClassePratica(const QString &classe)
+{
+    const QString v = limita(classe, 20);
+    controllaModifica(_classePratica, v);
+    _classePratica = v;
+}
+
+void Pratica::setIdIncaricato(const QString &id)
+{
+    controllaModifica(_idIncaricato, id);
+    _idIncaricato = id;
+}
+
+void Pratica::setStatoPratica(const QString &stato)
+{
+    const QString v = limita(stato, 20);
+    controllaModifica(_statoPratica, v);
+    _statoPratica = v;
+}
+
+void Pratica::setDataCreazione(const QDateTime &data)
+{
+    controllaModifica(_dataCreazione, data);
+    _dataCreazione = data.isValid() ? data : QDateTime::fromMSecsSinceEpoch(0);
+}
+
+void Pratica::setDataNomina(const QDateTime &data)
+{
+    controllaModifica(_dataNomina, data);
+    _dataNomina = data.isValid() ? data : QDateTime::fromMSecsSinceEpoch(0);
+}
+
+std::shared_ptr<Soggetto> Pratica::getIncaricato() const
+{
+    return std::dynamic_pointer_cast<Soggetto>(ResolverGenerico::getInstance().getOggetto(_idIncaricato, Definizioni::SOGGETTO));
+}
+
+void Pratica::setIncaricato(const Soggetto *soggetto)
+{
+    setIdIncaricato(soggetto ? soggetto->getId() : QStringLiteral("0"));
+}
+
+// ---- Texts
+
+QString Pratica::getNumeroSerieAnno() const
+{
+    QString t = QString::number(_numeroPratica);
+    if (!_serie.isEmpty())
+        t += QLatin1Char('/') + _serie;
+    return t + QLatin1Char('/') + QString::number(_annoPratica);
+}
+
+QString Pratica::getDescrizionePratica() const
+{
+    return getNumeroSerieAnno() + QLatin1Char(' ') + _oggetto + QStringLiteral(" (") + _statoPratica + QLatin1Char(')');
+}
+
+// ---- Children
+
+std::shared_ptr<ListaDBObject> Pratica::getFasiDatabase() const
+{
+    return caricaSottolista(selezionaFigli(Definizioni::TABELLAFASI), Definizioni::FASE);
+}
+
+ListaOggetti Pratica::leggiSoggettiPratica() const
+{
+    if (!isSalvato())
+        return {};
+    return ResolverGenerico::getInstance().getListaQuerySync(selezionaFigli(Definizioni::TABELLASOGGETTIPRATICHE),
+                                                             Definizioni::SOGGETTOPRATICA, nullptr, {getId()});
+}
+
+std::shared_ptr<ListaDBObject> Pratica::getSoggettiPraticaDatabase() const
+{
+    ListaOggetti presenti;
+    for (const auto &o : leggiSoggettiPratica()) {
+        const auto link = std::dynamic_pointer_cast<SoggettoPratica>(o);
+        if (!link)
+            continue;
+        if (link->getSoggetto()) {
+            presenti.append(link);
+        } else {
+            // The contact may still be on its way from the desktop program
+            // (the reference checks ask for it): the row stays.
+            qDebug().noquote() << QStringLiteral("SoggettoPratica ") + link->getId()
+                                      + QStringLiteral(" senza soggetto locale: escluso dall'elenco");
+        }
+    }
+    return ListaDBObject::crea(presenti);
+}
+
+std::shared_ptr<ListaDBObject> Pratica::getFasiTemporaneo()
+{
+    if (!_fasi)
+        _fasi = getFasiDatabase();
+    return _fasi;
+}
+
+std::shared_ptr<ListaDBObject> Pratica::getSoggettiPraticaTemporaneo()
+{
+    if (!_soggettiPratica)
+        _soggettiPratica = getSoggettiPraticaDatabase();
+    return _soggettiPratica;
+}
+
+void Pratica::setFasi(std::shared_ptr<ListaDBObject> fasi)
+{
+    _fasi = std::move(fasi);
+}
+
+void Pratica::setSoggettiPratica(std::shared_ptr<ListaDBObject> soggetti)
+{
+    _soggettiPratica = std::move(soggetti);
+}
+
+QList<std::shared_ptr<Appuntamento>> Pratica::getAppuntamenti() const
+{
+    QList<std::shared_ptr<Appuntamento>> r;
+    if (!isSalvato())
+        return r;
+    const ListaOggetti righe = ResolverGenerico::getInstance().getListaQuerySync(
+        QStringLiteral("SELECT * FROM ") + Definizioni::TABELLAAPPUNTAMENTI
+            + QStringLiteral(" WHERE pratica = ? ORDER BY datainizio DESC"),
+        Definizioni::APPUNTAMENTO, nullptr, {getId()});
+    for (const auto &o : righe)
+        if (auto a = std::dynamic_pointer_cast<Appuntamento>(o))
+            r.append(a);
+    return r;
+}
+
+std::shared_ptr<Fase> Pratica::getFaseRecente()
+{
+    std::shared_ptr<Fase> recente;
+    for (const auto &f : getFasiTemporaneo()->tipizzati<Fase>()) {
+        if (!recente || millisecondi(f->getDataInizio()) > millisecondi(recente->getDataInizio()))
+            recente = f;
+    }
+    return recente;
+}
+
+std::shared_ptr<Fase> Pratica::getFaseId(const QString &id)
+{
+    for (const auto &f : getFasiTemporaneo()->tipizzati<Fase>())
+        if (f->getId() == id)
+            return f;
+    return nullptr;
+}
+
+void Pratica::salvaSottoliste()
+{
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    if (_fasi)
+        resolver.salvaSottolista(*this, &_fasi->elementi(), Definizioni::TABELLAFASI, Definizioni::FASE);
+    _fasi.reset();
+    salvaSoggettiPratica();
+    _soggettiPratica.reset();
+}
+
+void Pratica::salvaSoggettiPratica()
+{
+    // The sub-list save of the resolver, except that a stored link whose
+    // contact is not here is kept: it was never shown, so it was not removed.
+    if (!_soggettiPratica)
+        return;
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    QStringList memorizzati = resolver.getValoriCampoQuery(
+        QStringLiteral("SELECT id FROM ") + Definizioni::TABELLASOGGETTIPRATICHE + QStringLiteral(" WHERE pratica = ?"),
+        {getId()});
+    const ListaOggetti elenco = _soggettiPratica->elementi();
+    for (const auto &o : elenco) {
+        if (!o)
+            continue;
+        if (auto *figlio = dynamic_cast<OggettoFiglio *>(o.get()))
+            figlio->setGenitore(*this);
+        if (o->isSalvato())
+            memorizzati.removeOne(o->getId());
+        o->salva();
+    }
+    for (const QString &id : std::as_const(memorizzati)) {
+        const auto link = std::dynamic_pointer_cast<SoggettoPratica>(resolver.getOggetto(id, Definizioni::SOGGETTOPRATICA));
+        if (link && link->getSoggetto())
+            link->elimina();
+    }
+}
+
+void Pratica::eliminaSottoliste()
+{
+    const auto fasi = getFasiDatabase();
+    for (const auto &f : fasi->elementi())
+        f->elimina();
+    // Every stored link goes, those whose contact is not here included.
+    for (const auto &l : leggiSoggettiPratica())
+        l->elimina();
+    for (const auto &a : getAppuntamenti()) {
+        a->setPratica(nullptr);
+        a->salva();
+    }
+}
+
+// ---- Save rules and rows
+
+void Pratica::controllaSalvataggio()
+{
+    if (_numeroPratica == 0)
+        throw EccezioneUtente(M::m(QStringLiteral("Occorre assegnare un numero alla pratica")));
+    if (_annoPratica == 0)
+        throw EccezioneUtente(M::m(QStringLiteral("Occorre assegnare un anno alla pratica")));
+    if (isSalvato())
+        return;
+    const QStringList uguali = ResolverGenerico::getInstance().getValoriCampoQuery(
+        QStringLiteral("SELECT id FROM ") + Definizioni::TABELLAPRATICHE
+            + QStringLiteral(" WHERE classepratica = ? AND numeropratica = ? AND annopratica = ? AND serie = ?"),
+        {_classePratica, _numeroPratica, _annoPratica, _serie});
+    if (!uguali.isEmpty())
+        throw EccezioneUtente(M::m(QStringLiteral("Esiste già una pratica ")) + getNumeroSerieAnno()
+                              + QStringLiteral(" nel ramo ") + _classePratica);
+}
+
+QString Pratica::getQueryInsert() const
+{
+    return queryInsert(Definizioni::TABELLAPRATICHE, colonne());
+}
+
+QString Pratica::getQueryUpdate() const
+{
+    return queryUpdate(Definizioni::TABELLAPRATICHE, colonne());
+}
+
+void Pratica::setCampiStatement(QVariantList &p) const
+{
+    p << millisecondi(getNuovoTimestamp()) << _numeroPratica << _annoPratica << _oggetto << _valoreCausa
+      << millisecondi(_dataCreazione) << _ubicazione << _classePratica << millisecondi(_dataNomina) << _idIncaricato
+      << _statoPratica << _serie;
+}
+
+void Pratica::getFromRS(const Riga &riga)
+{
+    DBObject::getFromRS(riga);
+    setNumeroPratica(getIntero(riga.value(QStringLiteral("numeropratica"))));
+    setAnnoPratica(getIntero(riga.value(QStringLiteral("annopratica"))));
+    setOggetto(getStringa(riga.value(QStringLiteral("oggetto"))));
+    setValoreCausa(getReale(riga.value(QStringLiteral("valorecausa"))));
+    setDataCreazione(QDateTime::fromMSecsSinceEpoch(getMillisecondi(riga.value(QStringLiteral("datacreazione")))));
+    setUbicazione(getStringa(riga.value(QStringLiteral("ubicazione"))));
+    setClassePratica(getStringa(riga.value(QStringLiteral("classepratica"))));
+    setDataNomina(QDateTime::fromMSecsSinceEpoch(getMillisecondi(riga.value(QStringLiteral("datanomina")))));
+    setIdIncaricato(getTestoId(riga.value(QStringLiteral("incaricato"))));
+    setStatoPratica(getStringa(riga.value(QStringLiteral("stato"))));
+    setSerie(getStringa(riga.value(QStringLiteral("serie"))));
+    _modificato = false;
+}
+
+void Pratica::getFromXML(const QDomElement &e)
+{
+    DBObject::getFromXML(e);
+    setNumeroPratica(LetturaXML::getInt(e, XML_NUMERO));
+    setAnnoPratica(LetturaXML::getInt(e, XML_ANNO));
+    setOggetto(LetturaXML::getString(e, XML_OGGETTO));
+    setValoreCausa(LetturaXML::getNumber(e, XML_VALORE));
+    setDataCreazione(LetturaXML::getDate(e, XML_DATACREAZIONE));
+    setUbicazione(LetturaXML::getString(e, XML_UBICAZIONE));
+    setClassePratica(LetturaXML::getString(e, XML_CLASSE));
+    setDataNomina(LetturaXML::getDate(e, XML_DATANOMINA));
+    setIdIncaricato(LetturaXML::getString(e, XML_INCARICATO, QStringLiteral("0")));
+    setStatoPratica(LetturaXML::getString(e, XML_STATO));
+    setSerie(LetturaXML::getString(e, XML_SERIE));
+}
+
+QDomElement Pratica::toXML(QDomDocument &d) const
+{
+    QDomElement e = elementoXML(d, XML_ROOT);
+    LetturaXML::aggiungi(d, e, XML_NUMERO, QString::number(_numeroPratica));
+    LetturaXML::aggiungi(d, e, XML_ANNO, QString::number(_annoPratica));
+    LetturaXML::aggiungi(d, e, XML_OGGETTO, _oggetto);
+    LetturaXML::aggiungi(d, e, XML_VALORE, testoNumero(_valoreCausa));
+    LetturaXML::aggiungi(d, e, XML_DATACREAZIONE, QString::number(millisecondi(_dataCreazione)));
+    LetturaXML::aggiungi(d, e, XML_UBICAZIONE, _ubicazione);
+    LetturaXML::aggiungi(d, e, XML_CLASSE, _classePratica);
+    LetturaXML::aggiungi(d, e, XML_DATANOMINA, QString::number(millisecondi(_dataNomina)));
+    LetturaXML::aggiungi(d, e, XML_INCARICATO, _idIncaricato);
+    LetturaXML::aggiungi(d, e, XML_STATO, _statoPratica);
+    LetturaXML::aggiungi(d, e, XML_SERIE, _serie);
+    return e;
+}

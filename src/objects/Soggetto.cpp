@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "objects/Soggetto.h"
+
+#include "M.h"
+#include "common/Definizioni.h"
+#include "database/ResolverGenerico.h"
+#include "objects/Comune.h"
+#include "objects/LetturaXML.h"
+#include "objects/SoggettoPratica.h"
+
+#include <cmath>
+
+namespace {
+const QStringList &colonne()
+{
+    static const QStringList c{
+        QStringLiteral("ts"),        QStringLiteral("cognome"),  QStringLiteral("nome"),      QStringLiteral("codicefiscale"),
+        QStringLiteral("partitaiva"), QStringLiteral("indirizzo"), QStringLiteral("comune"),   QStringLiteral("telefono"),
+        QStringLiteral("fax"),       QStringLiteral("cellulare"), QStringLiteral("email"),     QStringLiteral("pec"),
+        QStringLiteral("datanascita"), QStringLiteral("luogonascita"), QStringLiteral("genere"), QStringLiteral("ruolosoggetto")};
+    return c;
+}
+
+qint32 genereDa(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0)
+        return Soggetto::GENERE_UNDEFINED;
+    return qint32(v);
+}
+} // namespace
+
+QString Soggetto::getQueryTabella()
+{
+    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, cognome VARCHAR(50), nome VARCHAR(50), "
+                          "codicefiscale VARCHAR(16), partitaiva VARCHAR(13), indirizzo VARCHAR(255), comune VARCHAR(50), "
+                          "telefono VARCHAR(50), fax VARCHAR(50), cellulare VARCHAR(50), email VARCHAR(50), pec VARCHAR(50), "
+                          "datanascita BIGINT, luogonascita VARCHAR(50), genere SMALLINT, ruolosoggetto VARCHAR(50))");
+}
+
+QStringList Soggetto::getRuoliSoggetti()
+{
+    return Definizioni::ruoliSoggetti();
+}
+
+int Soggetto::getTipoBean() const
+{
+    return Definizioni::SOGGETTO;
+}
+
+// ---- Fields
+
+void Soggetto::imposta(QString &campo, const QString &valore, int larghezza)
+{
+    const QString v = limita(valore, larghezza);
+    controllaModifica(campo, v);
+    campo = v;
+}
+
+void Soggetto::setCognome(const QString &v) { imposta(_cognome, v, 50); }
+void Soggetto::setNome(const QString &v) { imposta(_nome, v, 50); }
+void Soggetto::setCodiceFiscale(const QString &v) { imposta(_codiceFiscale, v, 16); }
+void Soggetto::setPartitaIva(const QString &v) { imposta(_partitaIva, v, 13); }
+void Soggetto::setIndirizzo(const QString &v) { imposta(_indirizzo, v, 255); }
+void Soggetto::setTelefono(const QString &v) { imposta(_telefono, v, 50); }
+void Soggetto::setFax(const QString &v) { imposta(_fax, v, 50); }
+void Soggetto::setCellulare(const QString &v) { imposta(_cellulare, v, 50); }
+void Soggetto::setEmail(const QString &v) { imposta(_email, v, 50); }
+void Soggetto::setPec(const QString &v) { imposta(_pec, v, 50); }
+void Soggetto::setRuoloSoggetto(const QString &v) { imposta(_ruoloSoggetto, v, 50); }
+
+void Soggetto::setIdComune(const QString &id)
+{
+    controllaModifica(_idComune, id);
+    _idComune = id;
+}
+
+void Soggetto::setIdLuogoNascita(const QString &id)
+{
+    controllaModifica(_idLuogoNascita, id);
+    _idLuogoNascita = id;
+}
+
+void Soggetto::setDataNascita(const QDateTime &data)
+{
+    controllaModifica(_dataNascita, data);
+    _dataNascita = data.isValid() ? data : QDateTime::fromMSecsSinceEpoch(0);
+}
+
+void Soggetto::setGenere(qint32 genere)
+{
+    controllaModifica(_genere, genere);
+    _genere = genere;
+}
+
+std::shared_ptr<Comune> Soggetto::getComune() const
+{
+    return std::dynamic_pointer_cast<Comune>(ResolverGenerico::getInstance().getOggetto(_idComune, Definizioni::COMUNE));
+}
+
+std::shared_ptr<Comune> Soggetto::getLuogoNascita() const
+{
+    return std::dynamic_pointer_cast<Comune>(ResolverGenerico::getInstance().getOggetto(_idLuogoNascita, Definizioni::COMUNE));
+}
+
+void Soggetto::setComune(const Comune *comune)
+{
+    setIdComune(comune ? comune->getId() : QStringLiteral("0"));
+}
+
+void Soggetto::setLuogoNascita(const Comune *comune)
+{
+    setIdLuogoNascita(comune ? comune->getId() : QStringLiteral("0"));
+}
+
+// ---- Links and texts
+
+QList<std::shared_ptr<SoggettoPratica>> Soggetto::getSoggettiPratiche() const
+{
+    QList<std::shared_ptr<SoggettoPratica>> r;
+    if (!isSalvato())
+        return r;
+    const ListaOggetti righe = ResolverGenerico::getInstance().getListaQuerySync(
+        QStringLiteral("SELECT * FROM ") + Definizioni::TABELLASOGGETTIPRATICHE + QStringLiteral(" WHERE soggetto = ?"),
+        Definizioni::SOGGETTOPRATICA, nullptr, {getId()});
+    for (const auto &o : righe)
+        if (auto l = std::dynamic_pointer_cast<SoggettoPratica>(o))
+            r.append(l);
+    return r;
+}
+
+bool Soggetto::isCoinvoltoPratiche() const
+{
+    return isSalvato() && !getSoggettiPratiche().isEmpty();
+}
+
+QString Soggetto::getCognomeNome() const
+{
+    if (_nome.isEmpty())
+        return _cognome;
+    if (_cognome.isEmpty())
+        return _nome;
+    return _cognome + QLatin1Char(' ') + _nome;
+}
+
+QString Soggetto::toString() const
+{
+    return getCognomeNome() + QStringLiteral(" (") + _ruoloSoggetto + QLatin1Char(')');
+}
+
+// ---- Save rules and rows
+
+void Soggetto::controllaSalvataggio()
+{
+    if (_cognome.isEmpty() && _nome.isEmpty())
+        throw EccezioneUtente(M::m(QStringLiteral("Occorre assegnare un cognome o nome ad un soggetto")));
+    if (_ruoloSoggetto.isEmpty())
+        throw EccezioneUtente(M::m(QStringLiteral("Occorre assegnare un ruolo al soggetto")));
+}
+
+void Soggetto::eliminaSottoliste()
+{
+    for (const auto &l : getSoggettiPratiche())
+        l->elimina();
+}
+
+QString Soggetto::getQueryInsert() const
+{
+    return queryInsert(Definizioni::TABELLASOGGETTI, colonne());
+}
+
+QString Soggetto::getQueryUpdate() const
+{
+    return queryUpdate(Definizioni::TABELLASOGGETTI, colonne());
+}
+
+void Soggetto::setCampiStatement(QVariantList &p) const
+{
+    p << millisecondi(getNuovoTimestamp()) << _cognome << _nome << _codiceFiscale << _partitaIva << _indirizzo
+      << _idComune << _telefono << _fax << _cellulare << _email << _pec << millisecondi(_dataNascita)
+      << _idLuogoNascita << _genere << _ruoloSoggetto;
+}
+
+void Soggetto::getFromRS(const Riga &r)
+{
+    DBObject::getFromRS(r);
+    setCognome(getStringa(r.value(QStringLiteral("cognome"))));
+    setNome(getStringa(r.value(QStringLiteral("nome"))));
+    setCodiceFiscale(getStringa(r.value(QStringLiteral("codicefiscale"))));
+    setPartitaIva(getStringa(r.value(QStringLiteral("partitaiva"))));
+    setIndirizzo(getStringa(r.value(QStringLiteral("indirizzo"))));
+    setIdComune(getTestoId(r.value(QStringLiteral("comune"))));
+    setTelefono(getStringa(r.value(QStringLiteral("telefono"))));
+    setFax(getStringa(r.value(QStringLiteral("fax"))));
+    setCellulare(getStringa(r.value(QStringLiteral("cellulare"))));
+    setEmail(getStringa(r.value(QStringLiteral("email"))));
+    setPec(getStringa(r.value(QStringLiteral("pec"))));
+    setDataNascita(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datanascita")))));
+    setIdLuogoNascita(getTestoId(r.value(QStringLiteral("luogonascita"))));
+    setGenere(getIntero(r.value(QStringLiteral("genere"))));
+    setRuoloSoggetto(getStringa(r.value(QStringLiteral("ruolosoggetto"))));
+    _modificato = false;
+}
+
+void Soggetto::getFromXML(const QDomElement &e)
+{
+    DBObject::getFromXML(e);
+    const QString zero = QStringLiteral("0");
+    setRuoloSoggetto(LetturaXML::getString(e, XML_RUOLO));
+    setCognome(LetturaXML::getString(e, XML_COGNOME));
+    setNome(LetturaXML::getString(e, XML_NOME));
+    setCodiceFiscale(LetturaXML::getString(e, XML_CODICEFISCALE));
+    setPartitaIva(LetturaXML::getString(e, XML_PARTITAIVA));
+    setIndirizzo(LetturaXML::getString(e, XML_INDIRIZZO));
+    setIdComune(LetturaXML::getString(e, XML_COMUNE, zero));
+    setTelefono(LetturaXML::getString(e, XML_TELEFONO));
+    setFax(LetturaXML::getString(e, XML_FAX));
+    setCellulare(LetturaXML::getString(e, XML_CELLULARE));
+    setEmail(LetturaXML::getString(e, XML_EMAIL));
+    setPec(LetturaXML::getString(e, XML_PEC));
+    setDataNascita(dataDa(LetturaXML::getNumber(e, XML_DATANASCITA)));
+    setIdLuogoNascita(LetturaXML::getString(e, XML_LUOGONASCITA, zero));
+    setGenere(genereDa(LetturaXML::getNumber(e, XML_GENERE)));
+}
+
+QDomElement Soggetto::toXML(QDomDocument &d) const
+{
+    QDomElement e = elementoXML(d, XML_ROOT);
+    LetturaXML::aggiungi(d, e, XML_RUOLO, _ruoloSoggetto);
+    LetturaXML::aggiungi(d, e, XML_COGNOME, _cognome);
+    LetturaXML::aggiungi(d, e, XML_NOME, _nome);
+    LetturaXML::aggiungi(d, e, XML_CODICEFISCALE, _codiceFiscale);
+    LetturaXML::aggiungi(d, e, XML_PARTITAIVA, _partitaIva);
+    LetturaXML::aggiungi(d, e, XML_INDIRIZZO, _indirizzo);
+    LetturaXML::aggiungi(d, e, XML_COMUNE, _idComune);
+    LetturaXML::aggiungi(d, e, XML_TELEFONO, _telefono);
+    LetturaXML::aggiungi(d, e, XML_FAX, _fax);
+    LetturaXML::aggiungi(d, e, XML_CELLULARE, _cellulare);
+    LetturaXML::aggiungi(d, e, XML_EMAIL, _email);
+    LetturaXML::aggiungi(d, e, XML_PEC, _pec);
+    LetturaXML::aggiungi(d, e, XML_DATANASCITA, QString::number(millisecondi(_dataNascita)));
+    LetturaXML::aggiungi(d, e, XML_LUOGONASCITA, _idLuogoNascita);
+    LetturaXML::aggiungi(d, e, XML_GENERE, QString::number(_genere));
+    return e;
+}
