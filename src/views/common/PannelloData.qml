@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The date and time picker: a drop-down panel of 80 % of the screen in
+// each direction, with Italian tumblers for day, month and year (date mode)
+// or hours and minutes (time mode), and the cancel and confirm buttons.
+PannelloCallout {
+    id: pannello
+    logica: CalloutData {}
+    width: parent ? parent.width * logica.frazioneSchermo : 0
+    height: parent ? parent.height * logica.frazioneSchermo : 0
+
+    component Rullo: Tumbler {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visibleItemCount: 5
+        wrap: true
+        delegate: Text {
+            required property int index
+            required property var modelData
+            text: modelData
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Colors.coloreLabel
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+            font.pixelSize: Misure.bigLabelSize
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Misure.doublePadding
+        Label {
+            objectName: "valore"
+            Layout.fillWidth: true
+            text: pannello.logica.testoValore
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            color: Colors.coloreLabel
+            font.pixelSize: Misure.medLabelSize
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !pannello.logica.modoOra
+            Rullo {
+                objectName: "giorno"
+                model: pannello.logica.giorniNelMese
+                delegate: Text {
+                    required property int index
+                    text: index + 1
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: Colors.coloreLabel
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+                    font.pixelSize: Misure.bigLabelSize
+                }
+                currentIndex: pannello.logica.giorno - 1
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.giorno = currentIndex + 1
+            }
+            Rullo {
+                objectName: "mese"
+                Layout.preferredWidth: 2
+                model: pannello.logica.nomiMesi
+                currentIndex: pannello.logica.mese - 1
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.mese = currentIndex + 1
+            }
+            Rullo {
+                objectName: "anno"
+                model: pannello.logica.annoMassimo - pannello.logica.annoMinimo + 1
+                wrap: false
+                delegate: Text {
+                    required property int index
+                    text: pannello.logica.annoMinimo + index
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: Colors.coloreLabel
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+                    font.pixelSize: Misure.bigLabelSize
+                }
+                currentIndex: pannello.logica.anno - pannello.logica.annoMinimo
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.anno = pannello.logica.annoMinimo + currentIndex
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: pannello.logica.modoOra
+            Rullo {
+                objectName: "ora"
+                model: 24
+                delegate: Text {
+                    required property int index
+                    text: (index < 10 ? "0" : "") + index
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: Colors.coloreLabel
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+                    font.pixelSize: Misure.bigLabelSize
+                }
+                currentIndex: pannello.logica.ora
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.ora = currentIndex
+            }
+            Rullo {
+                objectName: "minuto"
+                model: 60
+                delegate: Text {
+                    required property int index
+                    text: (index < 10 ? "0" : "") + index
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: Colors.coloreLabel
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+                    font.pixelSize: Misure.bigLabelSize
+                }
+                currentIndex: pannello.logica.minuto
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.minuto = currentIndex
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Misure.doublePadding
+            ButtonSkinOrvan {
+                objectName: "annulla"
+                Layout.fillWidth: true
+                text: pannello.logica.etichettaAnnulla
+                onClicked: pannello.logica.annulla()
+            }
+            ButtonSkinOrvan {
+                objectName: "conferma"
+                Layout.fillWidth: true
+                text: pannello.logica.etichettaConferma
+                onClicked: pannello.logica.conferma()
+            }
+        }
+    }
+}
