@@ -21,6 +21,7 @@ Popup {
 
     modal: true
     parent: T.Overlay.overlay
+    focus: true
     anchors.centerIn: parent
     padding: Misure.doublePadding * 2
 

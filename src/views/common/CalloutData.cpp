@@ -38,18 +38,24 @@ void CalloutData::primaDiAprire()
 void CalloutData::impostaSpinner(const QDateTime &valore)
 {
     m_partenza = valore.toLocalTime();
+    const int prima = m_giornoScelto.daysInMonth();
     m_giornoScelto = m_partenza.date();
     m_ora = m_partenza.time().hour();
     m_minuto = m_partenza.time().minute();
     emit spinnerCambiato();
+    if (m_giornoScelto.daysInMonth() != prima)
+        emit giorniNelMeseCambiati();
 }
 
 void CalloutData::cambiaGiorno(const QDate &giorno)
 {
     if (!giorno.isValid() || giorno == m_giornoScelto)
         return;
+    const int prima = m_giornoScelto.daysInMonth();
     m_giornoScelto = giorno;
     emit spinnerCambiato();
+    if (giorno.daysInMonth() != prima)
+        emit giorniNelMeseCambiati();
 }
 
 void CalloutData::setAnno(int anno)

@@ -22,7 +22,7 @@ class CalloutData : public CalloutModal
     Q_PROPERTY(int giorno READ getGiorno WRITE setGiorno NOTIFY spinnerCambiato)
     Q_PROPERTY(int ora READ getOra WRITE setOra NOTIFY spinnerCambiato)
     Q_PROPERTY(int minuto READ getMinuto WRITE setMinuto NOTIFY spinnerCambiato)
-    Q_PROPERTY(int giorniNelMese READ getGiorniNelMese NOTIFY spinnerCambiato)
+    Q_PROPERTY(int giorniNelMese READ getGiorniNelMese NOTIFY giorniNelMeseCambiati)
     Q_PROPERTY(QStringList nomiMesi READ getNomiMesi CONSTANT)
     Q_PROPERTY(QString nomeGiorno READ getNomeGiorno NOTIFY spinnerCambiato)
     Q_PROPERTY(QString testoValore READ getTestoValore NOTIFY spinnerCambiato)
@@ -90,6 +90,8 @@ signals:
     void dataSelezionataCambiata();
     void displayModeCambiato();
     void spinnerCambiato();
+    // Apart from spinnerCambiato, so the day wheel is rebuilt only when the length changes.
+    void giorniNelMeseCambiati();
 
 protected:
     void primaDiAprire() override;

@@ -17,6 +17,7 @@ Popup {
     readonly property int freccia: Misure.doublePadding * 3
 
     parent: T.Overlay.overlay
+    focus: true
     modal: logica ? logica.modale : false
     closePolicy: logica && logica.bloccaBack ? Popup.CloseOnPressOutside : Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: Misure.doublePadding * 2

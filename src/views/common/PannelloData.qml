@@ -12,23 +12,6 @@ PannelloCallout {
     width: parent ? parent.width * logica.frazioneSchermo : 0
     height: parent ? parent.height * logica.frazioneSchermo : 0
 
-    component Rullo: Tumbler {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        visibleItemCount: 5
-        wrap: true
-        delegate: Text {
-            required property int index
-            required property var modelData
-            text: modelData
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: Colors.coloreLabel
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-            font.pixelSize: Misure.bigLabelSize
-        }
-    }
 
     contentItem: ColumnLayout {
         spacing: Misure.doublePadding
@@ -48,40 +31,23 @@ PannelloCallout {
             Rullo {
                 objectName: "giorno"
                 model: pannello.logica.giorniNelMese
-                delegate: Text {
-                    required property int index
-                    text: index + 1
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: Colors.coloreLabel
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-                    font.pixelSize: Misure.bigLabelSize
-                }
+                primo: 1
                 currentIndex: pannello.logica.giorno - 1
                 onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.giorno = currentIndex + 1
             }
             Rullo {
                 objectName: "mese"
                 Layout.preferredWidth: 2
-                model: pannello.logica.nomiMesi
+                model: 12
+                nomi: pannello.logica.nomiMesi
                 currentIndex: pannello.logica.mese - 1
                 onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.mese = currentIndex + 1
             }
             Rullo {
                 objectName: "anno"
                 model: pannello.logica.annoMassimo - pannello.logica.annoMinimo + 1
+                primo: pannello.logica.annoMinimo
                 wrap: false
-                delegate: Text {
-                    required property int index
-                    text: pannello.logica.annoMinimo + index
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: Colors.coloreLabel
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-                    font.pixelSize: Misure.bigLabelSize
-                }
                 currentIndex: pannello.logica.anno - pannello.logica.annoMinimo
                 onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.anno = pannello.logica.annoMinimo + currentIndex
             }
@@ -93,32 +59,14 @@ PannelloCallout {
             Rullo {
                 objectName: "ora"
                 model: 24
-                delegate: Text {
-                    required property int index
-                    text: (index < 10 ? "0" : "") + index
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: Colors.coloreLabel
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-                    font.pixelSize: Misure.bigLabelSize
-                }
+                dueCifre: true
                 currentIndex: pannello.logica.ora
                 onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.ora = currentIndex
             }
             Rullo {
                 objectName: "minuto"
                 model: 60
-                delegate: Text {
-                    required property int index
-                    text: (index < 10 ? "0" : "") + index
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: Colors.coloreLabel
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-                    font.pixelSize: Misure.bigLabelSize
-                }
+                dueCifre: true
                 currentIndex: pannello.logica.minuto
                 onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.minuto = currentIndex
             }
