@@ -45,6 +45,13 @@ QColor IconItemRendererOrvan::getColoreScuro()
     return c;
 }
 
+QColor IconItemRendererOrvan::getColoreSelezione()
+{
+    QColor c = Colors::colore(Colors::getForeground());
+    c.setAlphaF(0.35f);
+    return c;
+}
+
 QList<IconItemRendererOrvan::Linea> IconItemRendererOrvan::linee(int altezza) const
 {
     QList<Linea> l;

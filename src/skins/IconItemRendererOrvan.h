@@ -21,6 +21,8 @@ class IconItemRendererOrvan : public QObject
     Q_PROPERTY(bool lineaSopra READ hasLineaSopra NOTIFY statoCambiato)
     Q_PROPERTY(QColor coloreChiaro READ getColoreChiaro NOTIFY coloriCambiati)
     Q_PROPERTY(QColor coloreScuro READ getColoreScuro CONSTANT)
+    // The fill of a pressed or selected row.
+    Q_PROPERTY(QColor coloreSelezione READ getColoreSelezione NOTIFY coloriCambiati)
 
 public:
     static constexpr double OPACITA_CHIARA = 0.5;
@@ -39,6 +41,7 @@ public:
     [[nodiscard]] bool hasLineaSopra() const { return m_primaRiga; }
     [[nodiscard]] static QColor getColoreChiaro();
     [[nodiscard]] static QColor getColoreScuro();
+    [[nodiscard]] static QColor getColoreSelezione();
 
     struct Linea
     {

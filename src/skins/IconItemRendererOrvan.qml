@@ -68,7 +68,7 @@ ItemDelegate {
     background: Item {
         Rectangle {
             anchors.fill: parent
-            color: riga.down || riga.highlighted ? riga.palette.midlight : "transparent"
+            color: riga.down || riga.highlighted ? riga.logica.coloreSelezione : "transparent"
         }
         Rectangle {
             objectName: "lineaSopra"

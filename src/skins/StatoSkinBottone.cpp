@@ -151,10 +151,10 @@ QColor StatoSkinBottone::tingi(const QColor &colore, const QColor &tinta)
 {
     if (!tinta.isValid() || tinta.alpha() == 0)
         return colore;
-    QColor r;
-    r.setRgbF(colore.redF() * tinta.redF(), colore.greenF() * tinta.greenF(), colore.blueF() * tinta.blueF(),
-              colore.alphaF());
-    return r;
+    // The tint's hue and saturation at the shape's own lightness: shades stay shades.
+    const QColor c = colore.toHsl();
+    const QColor t = tinta.toHsl();
+    return QColor::fromHslF(t.hslHueF(), t.hslSaturationF(), c.lightnessF(), c.alphaF()).toRgb();
 }
 
 QColor StatoSkinBottone::tinto(const QColor &colore) const

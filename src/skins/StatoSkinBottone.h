@@ -101,7 +101,7 @@ public:
     // A layout pass: a changed corner-radius setting takes effect here.
     Q_INVOKABLE void aggiornaLayout();
 
-    // The tint: each channel multiplied by the tint's, alpha kept.
+    // The tint: the tint colour's hue and saturation at the colour's own lightness, alpha kept.
     [[nodiscard]] static QColor tingi(const QColor &colore, const QColor &tinta);
 
 signals:

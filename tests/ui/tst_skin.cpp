@@ -138,16 +138,17 @@ private slots:
 
     void tinta()
     {
-        Colors::setForeground(0xFFFFFF);
         StatoSkinBottone s;
         s.setTipo(T::Fill);
         s.setTinta(QColor(0xFF, 0x80, 0x00));
+        // The blue fill (lightness one half) takes the orange hue.
         QCOMPARE(s.getColoreFill().rgb() & 0xFFFFFFu, 0xFF8000u);
+        Colors::setForeground(0xFFFFFF);
         // The button bar takes no tint.
         StatoSkinBottone barra;
         barra.setTipo(T::Bar);
         barra.setTinta(QColor(0xFF, 0, 0));
-        QCOMPARE(barra.getColoreFill(), Colors::colore(0xFFFFFF));
+        QCOMPARE(barra.getColoreFill(), Colors::getColoreBackground().lighter(160));
         QCOMPARE(StatoSkinBottone::tingi(QColor(10, 20, 30), QColor(Qt::transparent)), QColor(10, 20, 30));
     }
 };

@@ -31,10 +31,13 @@ Popup {
                                : Qt.point(parent.width / 2, parent.height / 2 - height / 2)
         x = Math.max(leftMargin, Math.min(p.x - width / 2, parent.width - width - rightMargin))
         y = Math.max(topMargin, Math.min(p.y + freccia, parent.height - height - bottomMargin))
-        puntaX = p.x - x
+        puntaScena = p.x
     }
-    property real puntaX: width / 2
+    // Where the arrow points: the control's centre, in the panel's own coordinates.
+    property real puntaScena: 0
+    readonly property real puntaX: puntaScena - x
     onAboutToShow: posiziona()
+    onOpened: posiziona()
     onWidthChanged: if (visible) posiziona()
     onHeightChanged: if (visible) posiziona()
 

@@ -11,6 +11,11 @@ PannelloCallout {
     logica: CalloutData {}
     width: parent ? parent.width * logica.frazioneSchermo : 0
     height: parent ? parent.height * logica.frazioneSchermo : 0
+    // A wheel set while the panel was hidden shows its value only once placed again.
+    onOpened: {
+        for (const rullo of [giorno, mese, anno, ora, minuto])
+            rullo.positionViewAtIndex(rullo.currentIndex, Tumbler.Center)
+    }
 
 
     contentItem: ColumnLayout {
@@ -29,22 +34,30 @@ PannelloCallout {
             Layout.fillHeight: true
             visible: !pannello.logica.modoOra
             Rullo {
+                id: giorno
                 objectName: "giorno"
+                Layout.fillWidth: false
+                Layout.preferredWidth: pannello.availableWidth * 0.22
                 model: pannello.logica.giorniNelMese
                 primo: 1
                 currentIndex: pannello.logica.giorno - 1
                 onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.giorno = currentIndex + 1
             }
             Rullo {
+                id: mese
                 objectName: "mese"
-                Layout.preferredWidth: 2
+                Layout.fillWidth: false
+                Layout.preferredWidth: pannello.availableWidth * 0.46
                 model: 12
                 nomi: pannello.logica.nomiMesi
                 currentIndex: pannello.logica.mese - 1
                 onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.mese = currentIndex + 1
             }
             Rullo {
+                id: anno
                 objectName: "anno"
+                Layout.fillWidth: false
+                Layout.preferredWidth: pannello.availableWidth * 0.28
                 model: pannello.logica.annoMassimo - pannello.logica.annoMinimo + 1
                 primo: pannello.logica.annoMinimo
                 wrap: false
@@ -57,6 +70,7 @@ PannelloCallout {
             Layout.fillHeight: true
             visible: pannello.logica.modoOra
             Rullo {
+                id: ora
                 objectName: "ora"
                 model: 24
                 dueCifre: true
@@ -64,6 +78,7 @@ PannelloCallout {
                 onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.ora = currentIndex
             }
             Rullo {
+                id: minuto
                 objectName: "minuto"
                 model: 60
                 dueCifre: true
