@@ -148,7 +148,7 @@ private slots:
         StatoSkinBottone barra;
         barra.setTipo(T::Bar);
         barra.setTinta(QColor(0xFF, 0, 0));
-        QCOMPARE(barra.getColoreFill(), Colors::getColoreBackground().lighter(160));
+        QCOMPARE(barra.getColoreFill(), Colors::colore(0xFFFFFF));
         QCOMPARE(StatoSkinBottone::tingi(QColor(10, 20, 30), QColor(Qt::transparent)), QColor(10, 20, 30));
     }
 };
@@ -309,8 +309,9 @@ private slots:
         QVERIFY(s.getColoriAlternati().isEmpty()); // the disabled list sets no row colours
         QCOMPARE(s.getOpacita(), 0.5);
         QCOMPARE(StatoSkinContenitore::getLatoIndicatore(), 3);
-        s.setTinta(QColor(0, 0, 0));
-        QCOMPARE(s.getColoreIndicatore(), QColor(0, 0, 0)); // only the indicator is tinted
+        s.setTinta(QColor(255, 0, 0));
+        QCOMPARE(s.getColoreIndicatore().rgb(), QColor(255, 0, 0).rgb()); // only the indicator is tinted
+        QCOMPARE(s.getColoreContorno().rgba(), QColor(10, 20, 30, 128).rgba());
     }
 };
 
