@@ -6,6 +6,7 @@
 #include "properties/Colors.h"
 #include "properties/Properties.h"
 #include "properties/Scale.h"
+#include "skins/RegistroSkin.h"
 #include "views/RegistroSchermate.h"
 #include "views/common/PopUpOk.h"
 #include "views/common/Schermata.h"
@@ -53,6 +54,7 @@ void Orvan::registraQml()
     qmlRegisterUncreatableType<Navigatore>("Orvan", 1, 0, "Navigatore", QStringLiteral("Dal C++"));
     qmlRegisterUncreatableType<Schermata>("Orvan", 1, 0, "Schermata", QStringLiteral("Dal C++"));
     registraTipiSchermate();
+    registraTipiInterfaccia();
 }
 
 QQuickWindow *Orvan::caricaFinestra(QQmlApplicationEngine &engine)

@@ -1,22 +1,46 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Orvan
 
-// The one-button message box of the whole window.
-Dialog {
-    id: root
-    modal: true
-    visible: PopUpOk.aperto
+// The one-button message box of the whole window; each box shows the text
+// it copied when it opened, and the next waits its turn.
+PopUpSkin {
+    id: box
+    objectName: "popUpOk"
+    coloreSfondo: Colors.coloreBackground
+    width: Math.min(Misure.popUpWidth > 0 ? Misure.popUpWidth : 360, parent ? parent.width * 0.95 : 360)
     closePolicy: Popup.NoAutoClose
-    width: Math.min(parent ? parent.width * 0.85 : 360, 480)
-    standardButtons: Dialog.Ok
 
-    Label {
-        width: root.availableWidth
-        wrapMode: Text.Wrap
-        text: PopUpOk.testo
-        textFormat: Text.PlainText
+    Connections {
+        target: PopUpOk
+        function onCambiato() { box.segui() }
     }
+    function segui() {
+        if (PopUpOk.aperto && !box.opened)
+            box.open()
+        else if (!PopUpOk.aperto && box.visible)
+            box.close()
+    }
+    Component.onCompleted: segui()
 
-    onAccepted: PopUpOk.chiudi()
+    contentItem: Column {
+        spacing: Misure.doublePadding * 2
+        Label {
+            objectName: "testo"
+            width: parent.width
+            text: PopUpOk.testo
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Colors.coloreLabel
+            font.pixelSize: Misure.medLabelSize
+        }
+        ButtonSkinOrvan {
+            objectName: "ok"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.max(implicitWidth, Misure.littleButtonWidth * 1.5)
+            text: PopUpOk.etichettaOk
+            onClicked: PopUpOk.chiudi()
+        }
+    }
 }

@@ -63,9 +63,8 @@ ApplicationWindow {
         }
     }
 
-    FinestraPopUpOk {
-        anchors.centerIn: parent
-    }
+    FinestraPopUpOk {}
+    FinestraPopUpSiNo {}
 
     onWidthChanged: App.suDisplay(width, height)
     onHeightChanged: App.suDisplay(width, height)

@@ -20,13 +20,34 @@ PopUpOk &PopUpOk::getInstance()
 
 void PopUpOk::resetPerTest()
 {
-    istanza().reset();
+    if (!istanza())
+        return;
+    // QML bound to the presenter sees it empty before it goes.
+    istanza()->m_coda.clear();
+    istanza()->m_testoClasse.clear();
+    emit istanza()->cambiato();
 }
 
-void PopUpOk::show(const QString &testo, QObject *)
+void PopUpOk::show(const QString &testo, QObject *contenitore)
+{
+    setTesto(testo);
+    apri(contenitore);
+}
+
+void PopUpOk::setTesto(const QString &testo)
+{
+    getInstance().m_testoClasse = testo;
+}
+
+QString PopUpOk::getTestoClasse()
+{
+    return getInstance().m_testoClasse;
+}
+
+void PopUpOk::apri(QObject *)
 {
     auto &p = getInstance();
-    p.m_coda.enqueue(testo);
+    p.m_coda.enqueue(p.m_testoClasse);
     emit p.cambiato();
 }
 

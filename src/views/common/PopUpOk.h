@@ -2,30 +2,40 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QQueue>
 #include <QString>
 
-// The one-button message box. Boxes shown while one is open wait their turn;
-// each keeps the text it was given.
+// The one-button message box. The message text is one class-wide value; a
+// box copies it when it opens, so a later text never relabels a box already
+// on screen. Boxes opened while one is showing wait their turn. This one
+// instance is the window's presenter (FinestraPopUpOk.qml shows its head).
 class PopUpOk : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString testo READ getTesto NOTIFY cambiato)
     Q_PROPERTY(bool aperto READ isAperto NOTIFY cambiato)
+    Q_PROPERTY(QString etichettaOk READ getEtichettaOk CONSTANT)
 
 public:
     static PopUpOk &getInstance();
     static void resetPerTest();
 
-    // Shows the text over the container (the window when none is given).
+    // Sets the class-wide text and opens a box with it over the container
+    // (the window when none is given). Returns at once.
     static void show(const QString &testo, QObject *contenitore = nullptr);
+    // The long form: set the class-wide text, then open a box.
+    static void setTesto(const QString &testo);
+    [[nodiscard]] static QString getTestoClasse();
+    static void apri(QObject *contenitore = nullptr);
 
+    // The text of the box on screen (empty when none is open).
     [[nodiscard]] QString getTesto() const { return m_coda.isEmpty() ? QString() : m_coda.head(); }
+    [[nodiscard]] static QString getEtichettaOk() { return QStringLiteral("OK"); }
     [[nodiscard]] bool isAperto() const { return !m_coda.isEmpty(); }
     [[nodiscard]] int inAttesa() const { return int(m_coda.size()); }
 
-    // The button: closes the current box and shows the next one, if any.
+    // The button: closes the box on screen (commit, data true) and shows the
+    // next one, if any.
     Q_INVOKABLE void chiudi();
 
 signals:
@@ -35,4 +45,5 @@ signals:
 private:
     PopUpOk() = default;
     QQueue<QString> m_coda;
+    QString m_testoClasse;
 };

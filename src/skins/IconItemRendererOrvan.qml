@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvan
+
+// The base of the list rows with an icon, a label line and a message line.
+// It draws only the separators: light at the top (not while selected or
+// pressed), dark at the bottom, dark above the first row, light below.
+ItemDelegate {
+    id: riga
+    property url sorgenteIcona
+    property string etichetta
+    property string messaggio
+    property bool primaRiga: false
+    // 48 pixels before scaling (padding is 2 before scaling).
+    property int lato: Misure.padding * 24
+    property int allineamento: Text.AlignLeft
+    readonly property IconItemRendererOrvanLogica logica: IconItemRendererOrvanLogica {
+        selezionato: riga.highlighted
+        premuto: riga.down
+        primaRiga: riga.primaRiga
+    }
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    padding: Misure.doublePadding
+
+    contentItem: Row {
+        spacing: Misure.doublePadding
+        Image {
+            objectName: "icona"
+            visible: riga.sorgenteIcona.toString() !== ""
+            source: riga.sorgenteIcona
+            width: riga.lato
+            height: riga.lato
+            sourceSize.width: riga.lato
+            sourceSize.height: riga.lato
+            fillMode: Image.PreserveAspectFit
+            asynchronous: false
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - (riga.sorgenteIcona.toString() !== "" ? riga.lato + parent.spacing : 0)
+            Text {
+                objectName: "etichetta"
+                width: parent.width
+                text: riga.etichetta
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                horizontalAlignment: riga.allineamento
+                color: riga.palette.text
+                font.pixelSize: Misure.medLabelSize
+            }
+            Text {
+                objectName: "messaggio"
+                width: parent.width
+                visible: text !== ""
+                text: riga.messaggio
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                horizontalAlignment: riga.allineamento
+                color: riga.palette.text
+                opacity: 0.8
+                font.pixelSize: Misure.littleLabelSize
+            }
+        }
+    }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: riga.down || riga.highlighted ? riga.logica.coloreSelezione : "transparent"
+        }
+        Rectangle {
+            objectName: "lineaSopra"
+            y: -1; width: parent.width; height: 1
+            visible: riga.logica.lineaSopra
+            color: riga.logica.coloreScuro
+        }
+        Rectangle {
+            objectName: "lineaAlta"
+            y: 0; width: parent.width; height: 1
+            visible: riga.logica.lineaAlta
+            color: riga.logica.coloreChiaro
+        }
+        Rectangle {
+            objectName: "lineaBassa"
+            y: parent.height - 1; width: parent.width; height: 1
+            color: riga.logica.coloreScuro
+        }
+        Rectangle {
+            objectName: "lineaSotto"
+            y: parent.height + 1; width: parent.width; height: 1
+            color: riga.logica.coloreChiaro
+        }
+    }
+}

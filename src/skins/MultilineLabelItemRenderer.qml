@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvan
+
+// A list row whose text wraps at word boundaries over as many lines as it
+// needs; the row's height follows the text.
+ItemDelegate {
+    id: riga
+    property string testo
+    // "top", "bottom" or anything else for the middle.
+    property string allineamentoVerticale: "middle"
+    property int allineamento: Text.AlignLeft
+    readonly property MultilineLabelItemRendererLogica logica: MultilineLabelItemRendererLogica {}
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    padding: Misure.doublePadding
+    implicitWidth: Math.min(metrica.advanceWidth, logica.larghezzaMisura(leftPadding, rightPadding)) + leftPadding + rightPadding
+    implicitHeight: etichetta.implicitHeight + topPadding + bottomPadding
+
+    TextMetrics {
+        id: metrica
+        text: riga.testo
+        font: etichetta.font
+    }
+
+    function impagina() {
+        logica.impagina(width, height, leftPadding, rightPadding, topPadding, bottomPadding,
+                        allineamentoVerticale, etichetta.implicitHeight, etichetta.implicitHeight)
+    }
+    onWidthChanged: impagina()
+    onHeightChanged: impagina()
+
+    contentItem: Item {
+        Text {
+            id: etichetta
+            objectName: "etichetta"
+            width: parent.width
+            y: riga.logica.yTesto - riga.topPadding
+            text: riga.testo
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: riga.allineamento
+            color: riga.palette.text
+            font.pixelSize: Misure.medLabelSize
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Orvan
+
+// Text area: a light grey fill with an outline in the label colour.
+AreaTesto {
+    tipoSkin: StatoSkinTesto.TextArea
+}

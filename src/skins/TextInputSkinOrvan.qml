@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvan
+
+// Single-line text input: the platform's frame with a corner ellipse of 3,
+// and inside it, inset 1 pixel, a fill in the content background colour
+// (black when the field has none).
+TextField {
+    id: campo
+    // The content background colour setting; transparent means none.
+    property color coloreContenuto: "transparent"
+    readonly property StatoSkinTesto stato: StatoSkinTesto {
+        tipo: StatoSkinTesto.TextInput
+        coloreContenuto: campo.coloreContenuto
+    }
+    color: stato.coloreTestoLeggibile
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: Misure.buttonHeight * 0.8
+        radius: campo.stato.raggioCornice
+        color: campo.palette.base
+        border.color: campo.activeFocus ? campo.palette.highlight : campo.palette.mid
+        onWidthChanged: campo.stato.ridisegna()
+        Rectangle {
+            objectName: "riempimento"
+            x: campo.stato.rientro
+            y: campo.stato.rientro
+            width: parent.width - 2 * campo.stato.rientro
+            height: parent.height - 2 * campo.stato.rientro
+            radius: campo.stato.raggio
+            color: campo.stato.coloreRiempimento
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvan
+
+// The contact's gender switch: on reads "Femminile", off "Maschile".
+Switch {
+    id: interruttore
+    readonly property ToggleSwitchGenereLogica logica: ToggleSwitchGenereLogica {
+        selezionato: interruttore.checked
+    }
+    text: logica.etichetta
+    palette.windowText: Colors.coloreLabel
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "views/common/CalloutControl.h"
+
+namespace {
+bool &flag()
+{
+    static bool f = false;
+    return f;
+}
+} // namespace
+
+CalloutControl &CalloutControl::getInstance()
+{
+    static CalloutControl istanza;
+    return istanza;
+}
+
+bool CalloutControl::isCalloutAperto()
+{
+    return flag();
+}
+
+void CalloutControl::setCalloutAperto(bool aperto)
+{
+    if (flag() == aperto)
+        return;
+    flag() = aperto;
+    emit getInstance().calloutApertoCambiato();
+}
+
+void CalloutControl::resetPerTest()
+{
+    setCalloutAperto(false);
+}

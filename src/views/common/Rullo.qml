@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// One wheel of the date and time picker: the names given, or the numbers
+// from `primo` (on two digits when asked).
+Tumbler {
+    id: rullo
+    property var nomi: null
+    property int primo: 0
+    property bool dueCifre: false
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    visibleItemCount: 5
+
+    delegate: Text {
+        required property int index
+        text: rullo.nomi ? rullo.nomi[index] : ((rullo.dueCifre && rullo.primo + index < 10 ? "0" : "") + (rullo.primo + index))
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: Colors.coloreLabel
+        opacity: 1.0 - Math.abs(Tumbler.displacement) / (rullo.visibleItemCount / 2)
+        font.pixelSize: Misure.bigLabelSize
+    }
+}

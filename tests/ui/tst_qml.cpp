@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/Ambiente.h"
+#include "testlib/RegistroTest.h"
+
+#include "../properties/Dispositivo.h"
+#include "properties/Colors.h"
+#include "properties/Scale.h"
+#include "skins/HelperButtons.h"
+#include "skins/RegistroSkin.h"
+#include "skins/StatoSkinBottone.h"
+#include "views/common/CalloutControl.h"
+#include "views/common/CalloutData.h"
+#include "views/common/PopUpOk.h"
+#include "views/common/PopUpSiNo.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+QStringList &avvisi()
+{
+    static QStringList a;
+    return a;
+}
+QtMessageHandler &precedente()
+{
+    static QtMessageHandler p = nullptr;
+    return p;
+}
+void raccogli(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
+{
+    if (tipo >= QtWarningMsg)
+        avvisi() << testo;
+    if (precedente())
+        precedente()(tipo, contesto, testo);
+}
+
+void registraUnaVolta()
+{
+    static bool fatto = false;
+    if (fatto)
+        return;
+    fatto = true;
+    qmlRegisterSingletonInstance("Orvan", 1, 0, "Colors", &Colors::getInstance());
+    qmlRegisterSingletonInstance("Orvan", 1, 0, "Misure", &Scale::getInstance());
+    qmlRegisterSingletonInstance("Orvan", 1, 0, "PopUpOk", &PopUpOk::getInstance());
+    registraTipiInterfaccia();
+}
+
+QPointF centro(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+} // namespace
+
+// Loads the components offscreen in a real window; any QML warning fails.
+class TestComponentiQml : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> finestra;
+    std::unique_ptr<QObject> radice;
+
+    QQuickItem *carica(const QByteArray &corpo)
+    {
+        QQmlComponent componente(engine.get());
+        componente.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Orvan\n" + corpo, QUrl(QStringLiteral("qrc:/prova.qml")));
+        radice.reset(componente.create());
+        if (!radice) {
+            avvisi() << componente.errorString();
+            return nullptr;
+        }
+        auto *item = qobject_cast<QQuickItem *>(radice.get());
+        if (item)
+            item->setParentItem(finestra->contentItem());
+        return item;
+    }
+    template<typename T = QQuickItem>
+    T *trova(const char *nome)
+    {
+        return radice ? radice->findChild<T *>(QLatin1String(nome)) : nullptr;
+    }
+    void clicca(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QTest::mouseClick(finestra.get(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registraUnaVolta();
+        precedente() = qInstallMessageHandler(&raccogli);
+        // One engine for the whole run: the singletons belong to the first engine that uses them.
+        engine = std::make_unique<QQmlEngine>();
+    }
+    void cleanupTestCase()
+    {
+        engine.reset();
+        qInstallMessageHandler(precedente());
+    }
+
+    void init()
+    {
+        ambiente.azzera();
+        CalloutControl::resetPerTest();
+        CodaPopUpSiNo::resetPerTest();
+        suDispositivo(160, 480, 800);
+        Properties::aggiornaRisoluzione(QSize(480, 800));
+        Scale::checkBigButtonSize();
+        avvisi().clear();
+        finestra = std::make_unique<QQuickWindow>();
+        finestra->resize(480, 800);
+        finestra->setColor(QColor(0x30, 0x30, 0x30));
+        finestra->show();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    }
+    void cleanup()
+    {
+        radice.reset();
+        finestra.reset();
+        CodaPopUpSiNo::resetPerTest();
+        QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
+    }
+
+    void caricaSenzaAvvisi_data()
+    {
+        QTest::addColumn<QByteArray>("corpo");
+        const char *bottoni[] = {"ButtonRoundSkin", "ButtonFillSkin", "ButtonFillLittleSkin", "ButtonSkinOrvan",
+                                 "ButtonSkinFlatOrvan", "ButtonSkinThinOrvan", "ButtonBarButtonSkinOrvan"};
+        for (const char *b : bottoni) {
+            QTest::newRow(b) << QByteArray("Column { ") + b + " { text: \"Salva\" } " + b
+                                    + " { text: \"Spento\"; enabled: false } " + b + " { icon.source: \"qrc:/assets/icons/low/delete1.png\" } }";
+        }
+        QTest::newRow("ButtonBarSkinOrvan") << QByteArray("ButtonBarSkinOrvan { width: 300; modello: [\"Dati\", \"Soggetti\", \"Eventi\"] }");
+        QTest::newRow("ActionBarSkinOrvan") << QByteArray("ActionBarSkinOrvan { width: 480; titolo: \"Pratiche\"; ButtonSkinOrvan { text: \"+\" } }");
+        QTest::newRow("TextInputSkinOrvan") << QByteArray("Column { TextInputSkinOrvan { text: \"Rossi\" } TextInputSkinOrvan { coloreContenuto: \"white\" } }");
+        QTest::newRow("TextInputCapitalOrvan") << QByteArray("TextInputCapitalOrvan { text: \"mario\" }");
+        for (const char *a : {"TextAreaSkinOrvan", "TextAreaSkinLightOrvan", "TextAreaBlackSkinOrvan"})
+            QTest::newRow(a) << QByteArray(a) + " { text: \"Prima riga\\nseconda riga\" }";
+        QTest::newRow("ListSkinOrvan") << QByteArray(
+            "ListSkinOrvan { width: 300; height: 200; bordoVisibile: true; model: 3; "
+            "delegate: IconItemRendererOrvan { required property int index; etichetta: \"Riga \" + index; "
+            "messaggio: \"dettaglio\"; primaRiga: index === 0; sorgenteIcona: \"qrc:/assets/icons/low/udienza48.png\" } }");
+        QTest::newRow("MultilineLabelItemRenderer") << QByteArray(
+            "ListView { width: 300; height: 300; model: [\"Un testo lungo che va a capo su piu righe\", \"Breve\"]; "
+            "delegate: MultilineLabelItemRenderer { required property string modelData; testo: modelData; allineamento: Text.AlignHCenter } }");
+        QTest::newRow("MeseSkin") << QByteArray("MeseSkin { width: 300; height: 200; coloreSfondo: \"red\"; Rectangle { width: 10; height: 10 } }");
+        QTest::newRow("ToggleSwitchGenere") << QByteArray("ToggleSwitchGenere { checked: true }");
+        QTest::newRow("GroupListaVuota") << QByteArray(
+            "GroupListaVuota { width: 480; height: 600; iconaGrande: \"nientepratiche\"; testo1: \"Non ci sono pratiche\"; "
+            "iconaPiccola: \"plusgrigio\"; testo2: \"Premi il pulsante + in alto a destra per inserirne una nuova!\" }");
+        QTest::newRow("IconaMenu") << QByteArray("IconaMenu { nome: \"Contatti\" }");
+        QTest::newRow("PopUpSkin") << QByteArray("Item { PopUpSkin { visible: true; coloreSfondo: \"black\"; Label { text: \"Testo\" } } }");
+        QTest::newRow("PannelloCallout") << QByteArray(
+            "Item { Button { id: b; text: \"Classe\" } function apri() { pannello.logica.open(b, true) } PannelloCallout { id: pannello; ancora: b\n"
+            "ListView { implicitWidth: 200; implicitHeight: 200; model: 3; delegate: IconItemRendererOrvan { etichetta: \"Civile\" } } } }");
+        QTest::newRow("PannelloData") << QByteArray("Item { function apri() { pannello.logica.open(null, true) } PannelloData { id: pannello } }");
+    }
+    void caricaSenzaAvvisi()
+    {
+        QFETCH(QByteArray, corpo);
+        QQuickItem *item = carica(corpo);
+        QVERIFY2(item, qPrintable(avvisi().join(QLatin1Char('\n'))));
+        QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+        if (radice->metaObject()->indexOfMethod("apri()") >= 0)
+            QMetaObject::invokeMethod(radice.get(), "apri");
+        QTest::qWait(50); // a few frames: bindings settle and the scene is drawn
+        const QImage quadro = finestra->grabWindow();
+        QVERIFY(!quadro.isNull());
+        radice.reset();
+        QVERIFY(!CalloutControl::isCalloutAperto()); // a panel destroyed while open clears the flag
+    }
+
+    void finestreDelleScatole()
+    {
+        for (const char *qml : {"qrc:/qml/FinestraPopUpOk.qml", "qrc:/qml/FinestraPopUpSiNo.qml"}) {
+            QQmlComponent componente(engine.get(), QUrl(QLatin1String(qml)));
+            std::unique_ptr<QObject> box(componente.create());
+            QVERIFY2(box, qPrintable(componente.errorString()));
+        }
+    }
+
+    void popUpSiNoRisponde_data()
+    {
+        QTest::addColumn<QString>("bottone");
+        QTest::addColumn<bool>("dato");
+        QTest::newRow("yes") << "si" << true;
+        QTest::newRow("no") << "no" << false;
+    }
+    void popUpSiNoRisponde()
+    {
+        QFETCH(QString, bottone);
+        QFETCH(bool, dato);
+        // FinestraPopUpSiNo is a window-level file, not a registered type: load it by its address.
+        QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qml/FinestraPopUpSiNo.qml")));
+        avvisi().clear();
+        std::unique_ptr<QObject> box(componente.create());
+        QVERIFY2(box, qPrintable(componente.errorString()));
+        box->setProperty("parent", QVariant::fromValue(finestra->contentItem()));
+
+        int chiamate = 0;
+        bool commit = false;
+        QVariant dati;
+        PopUpSiNo::apri(nullptr, QStringLiteral("Vuoi salvare le modifiche?"), [&](bool c, const QVariant &d) {
+            ++chiamate;
+            commit = c;
+            dati = d;
+        });
+        QTRY_VERIFY(box->property("opened").toBool());
+        auto *testo = box->findChild<QQuickItem *>(QStringLiteral("testo"));
+        QVERIFY(testo);
+        QCOMPARE(testo->property("text").toString(), QStringLiteral("Vuoi salvare le modifiche?"));
+        QCOMPARE(testo->property("textFormat").toInt(), 0); // Text.PlainText
+        clicca(box->findChild<QQuickItem *>(bottone));
+        QTRY_COMPARE(chiamate, 1);
+        QVERIFY(commit);
+        QCOMPARE(dati, QVariant(dato));
+        QTRY_VERIFY(!box->property("visible").toBool());
+    }
+
+    void testoRegistratoMaiComeMarkup()
+    {
+        QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qml/FinestraPopUpOk.qml")));
+        std::unique_ptr<QObject> box(componente.create());
+        QVERIFY2(box, qPrintable(componente.errorString()));
+        box->setProperty("parent", QVariant::fromValue(finestra->contentItem()));
+        const QString sincronizzato = QStringLiteral("<b>Rossi</b><img src=\"http://127.0.0.1:9/x.png\">");
+        PopUpOk::show(sincronizzato);
+        QTRY_VERIFY(box->property("opened").toBool());
+        auto *testo = box->findChild<QQuickItem *>(QStringLiteral("testo"));
+        QCOMPARE(testo->property("textFormat").toInt(), 0);
+        QCOMPARE(testo->property("text").toString(), sincronizzato);
+        clicca(box->findChild<QQuickItem *>(QStringLiteral("ok")));
+        QTRY_VERIFY(!PopUpOk::getInstance().isAperto());
+    }
+
+    void calloutDataImpostaDataEOra()
+    {
+        QQuickItem *item = carica("Item { anchors.fill: parent; Button { objectName: \"campo\"; y: 100; text: \"3 Marzo 2014\" } "
+                                  "PannelloData { objectName: \"pannello\" } }");
+        QVERIFY(item);
+        QObject *pannello = trova<QObject>("pannello");
+        QVERIFY(pannello);
+        auto *data = qobject_cast<CalloutData *>(pannello->property("logica").value<QObject *>());
+        QVERIFY(data);
+        QSignalSpy chiuso(data, &CalloutModal::chiuso);
+
+        // Date mode: day, month and year on the tumblers.
+        data->setDataSelezionata(QDateTime(QDate(2014, 3, 3), QTime(9, 30)));
+        data->open(trova("campo"), true);
+        QTRY_VERIFY(pannello->property("opened").toBool());
+        QVERIFY(CalloutControl::isCalloutAperto());
+        trova("anno")->setProperty("currentIndex", 2016 - CalloutData::ANNO_MINIMO);
+        trova("mese")->setProperty("currentIndex", 1);
+        trova("giorno")->setProperty("currentIndex", 28);
+        QCOMPARE(trova("valore")->property("text").toString(), QStringLiteral("Lunedì 29 Febbraio 2016"));
+        clicca(trova("conferma"));
+        QTRY_COMPARE(chiuso.count(), 1);
+        QCOMPARE(chiuso.at(0).at(0).toBool(), true);
+        QCOMPARE(chiuso.at(0).at(1).toDateTime(), QDateTime(QDate(2016, 2, 29), QTime(9, 30)));
+        QVERIFY(!CalloutControl::isCalloutAperto());
+        QTRY_VERIFY(!pannello->property("visible").toBool());
+
+        // Time mode: hours and minutes, on the preset day.
+        data->setDisplayMode(CalloutData::MODO_ORA);
+        data->open(trova("campo"), true);
+        QTRY_VERIFY(pannello->property("opened").toBool());
+        trova("ora")->setProperty("currentIndex", 17);
+        trova("minuto")->setProperty("currentIndex", 5);
+        clicca(trova("conferma"));
+        QTRY_COMPARE(chiuso.count(), 2);
+        QCOMPARE(chiuso.at(1).at(1).toDateTime(), QDateTime(QDate(2016, 2, 29), QTime(17, 5)));
+
+        // Cancel: no commit, no data.
+        data->open(trova("campo"), true);
+        QTRY_VERIFY(pannello->property("opened").toBool());
+        clicca(trova("annulla"));
+        QTRY_COMPARE(chiuso.count(), 3);
+        QCOMPARE(chiuso.at(2).at(0).toBool(), false);
+        QVERIFY(!CalloutControl::isCalloutAperto());
+    }
+
+    void pannelloChiusoDalTastoIndietro()
+    {
+        QQuickItem *item = carica("Item { anchors.fill: parent; Button { objectName: \"campo\"; text: \"Classe\" } "
+                                  "PannelloCallout { objectName: \"pannello\"; Label { text: \"Civile\" } } }");
+        QVERIFY(item);
+        QObject *pannello = trova<QObject>("pannello");
+        auto *logica = qobject_cast<CalloutModal *>(pannello->property("logica").value<QObject *>());
+        QSignalSpy chiuso(logica, &CalloutModal::chiuso);
+        logica->open(trova("campo"), true);
+        QTRY_VERIFY(pannello->property("opened").toBool());
+        QTest::keyClick(finestra.get(), Qt::Key_Escape);
+        QTRY_COMPARE(chiuso.count(), 1);
+        QCOMPARE(chiuso.first().at(0).toBool(), false);
+        QVERIFY(!CalloutControl::isCalloutAperto());
+    }
+
+    void pannelloDiUnaSchermataDistruttoAperto()
+    {
+        // The screen's C++ keeps the panel state; its QML goes away while open.
+        CalloutModal logica;
+        engine->rootContext()->setContextProperty(QStringLiteral("pannelloSchermata"), &logica);
+        QQuickItem *item = carica("Item { anchors.fill: parent; PannelloCallout { logica: pannelloSchermata } }");
+        QVERIFY(item);
+        logica.open(nullptr, true);
+        QVERIFY(CalloutControl::isCalloutAperto());
+        radice.reset();
+        QVERIFY(!CalloutControl::isCalloutAperto());
+        QVERIFY(!logica.isAperto());
+    }
+
+    void bottoniDiHelperButtons()
+    {
+        std::unique_ptr<QQuickItem> tondo(HelperButtons::initRoundButton(*engine));
+        QVERIFY(tondo);
+        QCOMPARE(tondo->property("tipoSkin").toInt(), int(StatoSkinBottone::Round));
+        QVERIFY(tondo->property("text").toString().isEmpty());
+        std::unique_ptr<QQuickItem> sottile(HelperButtons::initThinButton(*engine));
+        QCOMPARE(sottile->property("tipoSkin").toInt(), int(StatoSkinBottone::Thin));
+        std::unique_ptr<QQuickItem> piatto(HelperButtons::initFlatButton(*engine));
+        QCOMPARE(piatto->property("tipoSkin").toInt(), int(StatoSkinBottone::Flat));
+    }
+
+    void bottoneStratificatoPremuto()
+    {
+        QQuickItem *item = carica("ButtonSkinOrvan { objectName: \"b\"; width: 200; height: 60; text: \"Salva\"; raggioAngoli: 6 }");
+        QVERIFY(item);
+        QTRY_COMPARE(trova("fill")->property("radius").toInt(), 6);
+        QCOMPARE(trova("filldown")->property("radius").toInt(), 2);
+        QVERIFY(trova("highlightStroke")->isVisible());
+        QVERIFY(!trova("filldown")->isVisible());
+        QTest::mousePress(finestra.get(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
+        QTRY_VERIFY(trova("filldown")->isVisible());
+        QVERIFY(trova("hldownstroke1")->isVisible());
+        QVERIFY(!trova("highlightStroke")->isVisible());
+        QTest::mouseRelease(finestra.get(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
+        QTRY_VERIFY(!trova("filldown")->isVisible());
+    }
+};
+
+ORVAN_TEST(TestComponentiQml)
+#include "tst_qml.moc"
