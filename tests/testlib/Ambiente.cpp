@@ -15,7 +15,10 @@
 #include "diagnostics/TestVari.h"
 #include "properties/Properties.h"
 #include "stats/GestoreStatistiche.h"
+#include "views/common/CalloutControl.h"
 #include "views/common/PopUpOk.h"
+#include "views/common/PopUpSiNo.h"
+#include "objects/Autorita.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +47,9 @@ void Ambiente::azzera()
     M::resetPerTest();
     Notifier::resetPerTest();
     PopUpOk::resetPerTest();
+    CodaPopUpSiNo::resetPerTest();
+    CalloutControl::resetPerTest();
+    Autorita::resetPerTest();
     Orologio::resetPerTest();
     Definizioni::resetRegistroPerTest();
     HelperAS::resetPerTest();
