@@ -2,7 +2,7 @@
 #include "OperazioniPianificateOrvan.h"
 
 #include "ImpostazioniBuild.h"
-#include "common/DefinizioniCommon.h"
+#include "common/Definizioni.h"
 #include "common/HelperAS.h"
 #include "common/Preferenze.h"
 #include "database/ComuniBundle.h"
@@ -24,6 +24,8 @@ void OperazioniPianificateOrvan::avvioApplicazione()
 {
     ResolverGenerico::setInstance(std::make_unique<Resolver>());
     Resolver::setFabbricaSeedComuni([] { return std::make_unique<ComuniBundle>(); });
+    // The record classes also answer the resolver's phase-type lookups.
+    Definizioni::caricaRegistro();
     HelperAS::setControlloRobustezza([](const QString &p) { return ResolverGenerico::isPasswordValida(p); });
     TestOrvan::getInstance();
     AggiornamentoOrvan::getInstance();

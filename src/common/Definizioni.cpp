@@ -152,6 +152,11 @@ bool Definizioni::isRegistrato(int tipo)
     return registro().fabbriche.contains(tipo);
 }
 
+void Definizioni::caricaRegistro()
+{
+    carica();
+}
+
 void Definizioni::resetRegistroPerTest()
 {
     registro().fabbriche.clear();

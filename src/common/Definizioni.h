@@ -129,5 +129,7 @@ public:
     static void registraTipo(int tipo, Fabbrica fabbrica);
     static bool isFabbricabile(int tipo);
     static bool isRegistrato(int tipo);
+    // Registers the record classes now rather than at the factory's first use.
+    static void caricaRegistro();
     static void resetRegistroPerTest();
 };

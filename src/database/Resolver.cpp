@@ -5,6 +5,7 @@
 #include "common/Preferenze.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/SchemaOrvan.h"
+#include "objects/Veicolo.h"
 
 #include <QDebug>
 
@@ -233,8 +234,9 @@ std::shared_ptr<DBObject> Resolver::getNuovoDBObject(int tipo) const
     case Definizioni::SOGGETTO:
     case Definizioni::SOGGETTOPRATICA:
         return Definizioni::getNuovoOggetto(tipo);
+    case Definizioni::VEICOLO:
+        return std::make_shared<Veicolo>();
     default:
-        // VEICOLO belongs here too once its record class exists.
         throw EccezioneUtente(QStringLiteral("Oggetto non supportato in Resolver.getNuovoDBObject"));
     }
 }

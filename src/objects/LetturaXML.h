@@ -6,11 +6,9 @@
 #include <QDomElement>
 #include <QString>
 
-// The typed child readers the records read their XML form with, and the one
-// writer of their children. The readers keep the rules of the common XML
-// helpers (texts decoded from HTML named references; numbers as decimal
-// text, empty giving 0 and junk giving NaN); this is the only place of the
-// records that touches them, so it can hand over to those helpers whole.
+// The one place where the records read and write their XML children: the
+// readers are the common XML helpers' (texts decoded from HTML named
+// references; numbers as decimal text, empty giving 0 and junk giving NaN).
 class LetturaXML
 {
 public:
