@@ -75,6 +75,8 @@ void FaseProva::elimina()
 
 void registraOggettiProva()
 {
+    // The stand-ins take the place of the real classes the start-up hook registered.
+    Definizioni::resetRegistroPerTest();
     Definizioni::registraTipo(Definizioni::COMUNE, [] { return std::make_shared<ComuneProva>(); });
     Definizioni::registraTipo(Definizioni::APPUNTAMENTO, [] { return std::make_shared<AppuntamentoProva>(); });
     Definizioni::registraTipo(Definizioni::SOGGETTO, [] { return std::make_shared<SoggettoProva>(); });
