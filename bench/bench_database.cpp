@@ -8,6 +8,7 @@
 #include "common/Definizioni.h"
 #include "database/Resolver.h"
 #include "objects/DBObject.h"
+#include "RegistroRapporti.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -196,26 +197,6 @@ BENCHMARK(BM_ResolverSenzaApertura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CCifratoSenzaApertura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CChiaroSenzaApertura)->Unit(benchmark::kMillisecond);
 
-// The console report, and each benchmark's time kept for the ratios.
-class Registro : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> tempi;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void rapporto(const char *testo, const char *a, const char *b) const
-    {
-        const auto ia = tempi.find(a);
-        const auto ib = tempi.find(b);
-        if (ia != tempi.end() && ib != tempi.end() && ib->second > 0)
-            std::printf("%-48s %6.2f\n", testo, ia->second / ib->second);
-    }
-};
 } // namespace
 
 int main(int argc, char **argv)
@@ -229,7 +210,7 @@ int main(int argc, char **argv)
     OperazioniPianificateOrvan::getInstance().avvioApplicazione();
     Definizioni::registraTipo(Definizioni::COMUNE, [] { return std::make_shared<ComuneBench>(); });
 
-    Registro registro;
+    RegistroRapporti registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
     std::printf("\nRapporti (tempo / tempo):\n");
     registro.rapporto("resolver / C cifrato (apertura compresa)", "BM_Resolver", "BM_CCifrato");
