@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "objects/Autorita.h"
 
+#include "objects/ClassiPratica.h"
+
 #include "common/Definizioni.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Fase.h"
@@ -55,19 +57,7 @@ std::shared_ptr<Autorita> Autorita::getAutorita(const QString &id)
 
 bool Autorita::isClasse(const QString &classe) const
 {
-    if (classe == Definizioni::CLASSECIVILE)
-        return _civile;
-    if (classe == Definizioni::CLASSEAMMINISTRATIVO)
-        return _amministrativo;
-    if (classe == Definizioni::CLASSECONTABILE)
-        return _contabile;
-    if (classe == Definizioni::CLASSEINFORTUNISTICA)
-        return _infortunistica;
-    if (classe == Definizioni::CLASSEPENALE)
-        return _penale;
-    if (classe == Definizioni::CLASSETRIBUTARIO)
-        return _tributario;
-    return false;
+    return ClassiPratica{_civile, _amministrativo, _contabile, _infortunistica, _penale, _tributario}.ammette(classe);
 }
 
 QList<std::shared_ptr<Autorita>> Autorita::getAutoritaClasseFase(const QString &classe, const Fase *fase)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "objects/TipoFase.h"
 
+#include "objects/ClassiPratica.h"
+
 #include "common/Definizioni.h"
 
 TipoFase::TipoFase(const QString &id, const QString &descrizione, bool civile, bool penale, bool tributario,
@@ -51,19 +53,7 @@ std::shared_ptr<TipoFase> TipoFase::getTipoFase(const QString &id)
 
 bool TipoFase::isClasse(const QString &classe) const
 {
-    if (classe == Definizioni::CLASSECIVILE)
-        return _civile;
-    if (classe == Definizioni::CLASSEAMMINISTRATIVO)
-        return _amministrativo;
-    if (classe == Definizioni::CLASSECONTABILE)
-        return _contabile;
-    if (classe == Definizioni::CLASSEINFORTUNISTICA)
-        return _infortunistica;
-    if (classe == Definizioni::CLASSEPENALE)
-        return _penale;
-    if (classe == Definizioni::CLASSETRIBUTARIO)
-        return _tributario;
-    return false;
+    return ClassiPratica{_civile, _amministrativo, _contabile, _infortunistica, _penale, _tributario}.ammette(classe);
 }
 
 QList<std::shared_ptr<TipoFase>> TipoFase::getTipiFasiClasse(const QString &classe)
