@@ -9,16 +9,26 @@
 #include "common/OperazioniPianificate.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
+#include "control/Agenda.h"
+#include "control/Comuni.h"
+#include "control/Contatti.h"
 #include "control/Notifier.h"
+#include "control/PraticaUtil.h"
+#include "control/Segugio.h"
 #include "database/AggiornamentoGenerico.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
 #include "properties/Properties.h"
 #include "stats/GestoreStatistiche.h"
+#include "objects/Autorita.h"
+#include "views/common/AppuntamentoSelector.h"
 #include "views/common/CalloutControl.h"
+#include "views/common/ComuneSelector.h"
+#include "views/common/ContattoSelector.h"
+#include "views/common/NotaSelector.h"
 #include "views/common/PopUpOk.h"
 #include "views/common/PopUpSiNo.h"
-#include "objects/Autorita.h"
+#include "views/common/PraticaSelector.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +67,16 @@ void Ambiente::azzera()
     GestoreStatistiche::resetPerTest();
     Properties::resetPerTest();
     Preferenze::resetPerTest();
+    Agenda::resetPerTest();
+    Segugio::resetPerTest();
+    Contatti::resetPerTest();
+    Comuni::resetPerTest();
+    PraticaUtil::resetPerTest();
+    PraticaSelector::resetPerTest();
+    ContattoSelector::resetPerTest();
+    AppuntamentoSelector::resetPerTest();
+    NotaSelector::resetPerTest();
+    ComuneSelector::resetPerTest();
     m_dati = std::make_unique<QTemporaryDir>();
     m_installazione = std::make_unique<QTemporaryDir>();
     Cartelle::setCartellaDati(m_dati->path());

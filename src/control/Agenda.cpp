@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "control/Agenda.h"
+
+#include "M.h"
+#include "common/Definizioni.h"
+#include "common/HelperDate.h"
+#include "common/Preferenze.h"
+#include "database/ResolverGenerico.h"
+#include "eccezioni/EccezioneUtente.h"
+#include "objects/Appuntamento.h"
+#include "objects/ListaDBObject.h"
+#include "properties/Properties.h"
+
+#include <cmath>
+
+namespace {
+struct Stato
+{
+    bool udienzeSeparate = false;
+    QDateTime dataAgenda;
+    QList<bool> giorni = QList<bool>(Agenda::GIORNI_GRIGLIA, false);
+    QList<bool> udienze = QList<bool>(Agenda::GIORNI_GRIGLIA, false);
+    bool click = false;
+    QPoint clickCoords;
+    int larghezza = 0;
+    int cella = 0;
+    int altezza = 0;
+};
+
+Stato &stato()
+{
+    static Stato s;
+    return s;
+}
+
+QDate giornoLocale(const QDateTime &data)
+{
+    if (!data.isValid())
+        throw EccezioneUtente(M::m(M::DATA_NULLA));
+    return data.toLocalTime().date();
+}
+
+ListaOggetti eventiFra(const QDateTime &primoGiorno, int giorni)
+{
+    const auto [da, a] = Agenda::intervallo(primoGiorno, giorni);
+    return ResolverGenerico::getInstance().getListaQuerySync(Agenda::queryIntervallo(), Definizioni::APPUNTAMENTO,
+                                                             nullptr, {da, a});
+}
+} // namespace
+
+void Agenda::inizializza()
+{
+    Stato &s = stato();
+    s.udienzeSeparate = Preferenze::getPreferenzaBoolean(Definizioni::VISUALIZZA_UDIENZE_SEPARATE,
+                                                         Definizioni::VISUALIZZA_UDIENZE_SEPARATE_DEFAULT);
+    // Truncated toward zero; a side the device could not give counts as none.
+    const double minimo = Properties::getMinResolution();
+    const double lato = std::isfinite(minimo) ? qBound(0.0, minimo, 1e6) : 0.0;
+    s.larghezza = int(lato);
+    s.cella = int(lato / 7);
+    s.altezza = s.cella * 6;
+}
+
+bool Agenda::isUdienzeSeparate()
+{
+    return stato().udienzeSeparate;
+}
+
+void Agenda::setDataAgenda(const QDateTime &data)
+{
+    stato().dataAgenda = data;
+}
+
+QDateTime Agenda::getDataAgenda()
+{
+    return stato().dataAgenda;
+}
+
+QString Agenda::queryIntervallo()
+{
+    return QStringLiteral("SELECT * FROM ") + Definizioni::TABELLAAPPUNTAMENTI
+           + QStringLiteral(" WHERE datainizio >= ? AND datainizio <= ? ORDER BY datainizio");
+}
+
+QPair<qint64, qint64> Agenda::intervallo(const QDateTime &primoGiorno, int giorni)
+{
+    // Calendar days, not multiples of 24 hours: a span over a daylight-saving
+    // change still ends at 23:59:59.999 of its last day.
+    const QDate primo = giornoLocale(primoGiorno);
+    const QDate ultimo = primo.addDays(qMax(giorni, 1) - 1);
+    return {primo.startOfDay().toMSecsSinceEpoch(),
+            QDateTime(ultimo, QTime(23, 59, 59, 999)).toMSecsSinceEpoch()};
+}
+
+QList<bool> Agenda::calcolaArrayGiorni(const QDateTime &primoGiorno)
+{
+    const QDateTime primo = giornoLocale(primoGiorno).startOfDay();
+    const ListaOggetti eventi = eventiFra(primo, GIORNI_GRIGLIA);
+    QList<bool> giorni(GIORNI_GRIGLIA, false);
+    QList<bool> udienze(GIORNI_GRIGLIA, false);
+    const bool separate = stato().udienzeSeparate;
+    for (const auto &o : eventi) {
+        const auto evento = std::dynamic_pointer_cast<Appuntamento>(o);
+        if (!evento || !evento->getDataInizio().isValid())
+            continue;
+        const qint64 indice = HelperDate::getDifferenzaGiorni(primo, evento->getDataInizio());
+        if (indice < 0 || indice >= GIORNI_GRIGLIA)
+            continue;
+        if (separate && evento->getCategoria() == Appuntamento::CATEGORIA_UDIENZA)
+            udienze[indice] = true;
+        else
+            giorni[indice] = true;
+    }
+    stato().giorni = giorni;
+    stato().udienze = udienze;
+    return giorni;
+}
+
+QList<bool> Agenda::getArrayUdienze()
+{
+    return stato().udienze;
+}
+
+std::shared_ptr<ListaDBObject> Agenda::getAppuntamentiGiorno(const QDateTime &giorno)
+{
+    return ListaDBObject::crea(eventiFra(giorno, 1));
+}
+
+std::shared_ptr<Appuntamento> Agenda::getNuovoAppuntamento()
+{
+    auto evento = std::make_shared<Appuntamento>();
+    const QDateTime inizio = HelperDate::getProssimaOraIntera();
+    evento->setDataInizio(inizio);
+    evento->setOraFine(inizio.addSecs(qint64(durataAppuntamentoDefault) * 60));
+    evento->setCompletato(false);
+    evento->setDataPreavviso(inizio);
+    return evento;
+}
+
+bool Agenda::isClick()
+{
+    return stato().click;
+}
+
+void Agenda::setClick(bool click)
+{
+    stato().click = click;
+}
+
+QPoint Agenda::getClickCoords()
+{
+    return stato().clickCoords;
+}
+
+void Agenda::setClickCoords(const QPoint &colonnaRiga)
+{
+    stato().clickCoords = colonnaRiga;
+}
+
+int Agenda::getLarghezzaGriglia()
+{
+    return stato().larghezza;
+}
+
+int Agenda::getLatoCella()
+{
+    return stato().cella;
+}
+
+int Agenda::getAltezzaGriglia()
+{
+    return stato().altezza;
+}
+
+void Agenda::resetPerTest()
+{
+    stato() = Stato();
+}

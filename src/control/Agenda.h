@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+class Appuntamento;
+class ListaDBObject;
+
+// The agenda's data: the month being shown, the 42 day flags of the month
+// grid (events and hearings), the events of one day and the default new
+// event. Static class; its state lives as long as the app.
+class Agenda
+{
+public:
+    Agenda() = delete;
+
+    static constexpr int durataAppuntamentoDefault = 60; // minutes
+    static constexpr int GIORNI_GRIGLIA = 42;
+
+    // Reads "Udienze Separate" and the grid sizes; the home menu runs it each
+    // time it opens the agenda.
+    static void inizializza();
+    [[nodiscard]] static bool isUdienzeSeparate();
+
+    static void setDataAgenda(const QDateTime &data);
+    // Invalid until the first setDataAgenda.
+    [[nodiscard]] static QDateTime getDataAgenda();
+
+    // The event flags of the 42 days from the given first day; the hearing
+    // flags of the same days are kept for getArrayUdienze. One query.
+    static QList<bool> calcolaArrayGiorni(const QDateTime &primoGiorno);
+    [[nodiscard]] static QList<bool> getArrayUdienze();
+
+    // The events starting on that calendar day, by start.
+    static std::shared_ptr<ListaDBObject> getAppuntamentiGiorno(const QDateTime &giorno);
+
+    // Unsaved: next whole hour, one hour long, notice at the start.
+    static std::shared_ptr<Appuntamento> getNuovoAppuntamento();
+
+    // The statement of both date lists: starts from ? to ? inclusive, by start.
+    [[nodiscard]] static QString queryIntervallo();
+    // The bounds, in ms, of the days from the first one's 00:00:00.000 to
+    // the last one's 23:59:59.999, counted in calendar days.
+    [[nodiscard]] static QPair<qint64, qint64> intervallo(const QDateTime &primoGiorno, int giorni);
+
+    // Set by the month grid when a cell is tapped.
+    [[nodiscard]] static bool isClick();
+    static void setClick(bool click);
+    [[nodiscard]] static QPoint getClickCoords();
+    static void setClickCoords(const QPoint &colonnaRiga);
+
+    // The grid sizes noted by inizializza (whole pixels).
+    [[nodiscard]] static int getLarghezzaGriglia();
+    [[nodiscard]] static int getLatoCella();
+    [[nodiscard]] static int getAltezzaGriglia();
+
+    static void resetPerTest();
+};
