@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "RegistroRapporti.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -235,26 +237,6 @@ BENCHMARK(BM_CercaNullaSQL)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Griglia)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrigliaSQL)->Unit(benchmark::kMillisecond);
 
-// The console report, and each benchmark's time kept for the ratios.
-class Registro : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> tempi;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void rapporto(const char *testo, const char *a, const char *b) const
-    {
-        const auto ia = tempi.find(a);
-        const auto ib = tempi.find(b);
-        if (ia != tempi.end() && ib != tempi.end() && ib->second > 0)
-            std::printf("%-48s %6.2f\n", testo, ia->second / ib->second);
-    }
-};
 } // namespace
 
 int main(int argc, char **argv)
@@ -270,7 +252,7 @@ int main(int argc, char **argv)
     Resolver::inizializza(QString());
     riempi();
 
-    Registro registro;
+    RegistroRapporti registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
     std::printf("\nRapporti (controllore / SQL nudo):\n");
     registro.rapporto("Pratiche.getPratiche", "BM_Pratiche", "BM_PraticheSQL");

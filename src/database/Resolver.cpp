@@ -172,7 +172,7 @@ QString Resolver::getQueryRicerca(int tipo, const QString &ordine) const
     switch (tipo) {
     case Definizioni::SOGGETTO:
     case Definizioni::SOGGETTODESCRIPTOR:
-        return QStringLiteral("SELECT *, cognome || ' ' || nome AS cognomenome FROM ") + Definizioni::TABELLASOGGETTI
+        return QStringLiteral("SELECT *, IFNULL(cognome, '') || ' ' || IFNULL(nome, '') AS cognomenome FROM ") + Definizioni::TABELLASOGGETTI
                + QStringLiteral(" WHERE cognomenome LIKE @ricerca ORDER BY cognomenome COLLATE NOCASE");
     case Definizioni::ANNOTAZIONE:
         return QStringLiteral("SELECT * FROM ") + Definizioni::TABELLAANNOTAZIONI
