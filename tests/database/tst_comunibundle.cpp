@@ -4,6 +4,8 @@
 #include "testlib/RegistroTest.h"
 
 #include "common/Definizioni.h"
+#include "control/Comuni.h"
+#include "objects/Comune.h"
 #include "database/ComuniBundle.h"
 #include "database/Resolver.h"
 
@@ -26,12 +28,23 @@ QStringList valori(const QString &sql, const QVariantList &parametri = {})
     return resolver().getValoriCampoQuery(sql, parametri);
 }
 
-// citta and cap of the rows whose name contains the text, as the filtered list reads them:
-// no order clause, so in the order the rows were written.
+// The municipality list filtered by the text, each row as the list labels it.
 QStringList filtrati(const QString &testo)
 {
-    return valori(QStringLiteral("SELECT citta || ' (' || cap || ')' FROM comuni WHERE citta LIKE ?"),
-                  {QStringLiteral("%") + testo + QStringLiteral("%")});
+    Comuni::caricaComuni(testo);
+    QStringList righe;
+    for (const auto &c : Comuni::getComuni()->tipizzati<Comune>())
+        righe << c->getCitta() + QStringLiteral(" (") + c->getCap() + QLatin1Char(')');
+    return righe;
+}
+
+QStringList nomiFiltrati(const QString &testo)
+{
+    Comuni::caricaComuni(testo);
+    QStringList nomi;
+    for (const auto &c : Comuni::getComuni()->tipizzati<Comune>())
+        nomi << c->getCitta();
+    return nomi;
 }
 } // namespace
 
@@ -178,12 +191,10 @@ private slots:
         resolver().setListener(&ascolto);
         Resolver::inizializza(QString());
         QTRY_COMPARE_WITH_TIMEOUT(ascolto.conta(QStringLiteral("completato")), 1, 30000);
-        QCOMPARE(valori(QStringLiteral("SELECT citta FROM comuni WHERE citta LIKE ?"),
-                        {QStringLiteral("%") + testo + QStringLiteral("%")}),
-                 attesi);
+        QCOMPARE(nomiFiltrati(testo), attesi);
         if (testo == QLatin1String("Farra")) {
             // A list that holds both shows Nardò before Nardodipace, as written.
-            const QStringList nard = valori(QStringLiteral("SELECT citta FROM comuni WHERE citta LIKE '%Nard%'"));
+            const QStringList nard = nomiFiltrati(QStringLiteral("Nard"));
             QVERIFY(nard.indexOf(QStringLiteral("Nardò")) >= 0);
             QVERIFY(nard.indexOf(QStringLiteral("Nardò")) < nard.indexOf(QStringLiteral("Nardodipace")));
         }
