@@ -12,7 +12,9 @@
 #include "skins/ToggleSwitchGenere.h"
 #include "views/common/CalloutControl.h"
 #include "views/common/CalloutData.h"
+#include "views/common/CalloutModal.h"
 #include "views/common/GroupListaVuota.h"
+#include "views/common/ModificaView.h"
 #include "views/common/PopUpSiNo.h"
 #include "views/common/TextInputCapitalOrvan.h"
 
@@ -34,6 +36,7 @@ void registraTipiInterfaccia()
     qmlRegisterSingletonInstance(URI, 1, 0, "CodaPopUpSiNo", &CodaPopUpSiNo::getInstance());
     qmlRegisterSingletonInstance(URI, 1, 0, "HelperButtons", &HelperButtons::getInstance());
     qmlRegisterType<CalloutModal>(URI, 1, 0, "CalloutModal");
+    qmlRegisterUncreatableType<ModificaView>(URI, 1, 0, "ModificaView", QStringLiteral("Dal C++"));
     qmlRegisterType<CalloutData>(URI, 1, 0, "CalloutData");
     qmlRegisterType<OrvanMultiBitmap>(URI, 1, 0, "OrvanMultiBitmap");
     qmlRegisterType<StatoSkinBottone>(URI, 1, 0, "StatoSkinBottone");
@@ -53,6 +56,6 @@ void registraTipiInterfaccia()
                              "MeseSkin", "ToggleSwitchGenere", "IconItemRendererOrvan", "MultilineLabelItemRenderer",
                              "IconaMenu"})
         file("skins", nome);
-    for (const char *nome : {"PannelloCallout", "PannelloData", "GroupListaVuota", "TextInputCapitalOrvan"})
+    for (const char *nome : {"PannelloCallout", "PannelloData", "GroupListaVuota", "TextInputCapitalOrvan", "ModificaViewBase"})
         file("views/common", nome);
 }

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The frame of every record editor: the action bar with title, delete, edit,
+// exit and save, over the editor's own content, laid out vertically.
+Item {
+    id: root
+    property QtObject schermata
+    default property alias contenuto: area.data
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata ? root.schermata.titolo : ""
+            ToolButton {
+                objectName: "btnElimina"
+                visible: root.schermata ? root.schermata.eliminaVisibile : false
+                icon.source: root.schermata ? root.schermata.iconaAzione("delete") : ""
+                icon.color: "transparent"
+                onClicked: root.schermata.elimina()
+            }
+            ToolButton {
+                objectName: "btnModifica"
+                icon.source: root.schermata ? root.schermata.iconaAzione("modifica") : ""
+                icon.color: "transparent"
+                onClicked: root.schermata.modifica()
+            }
+            ToolButton {
+                objectName: "btnEsci"
+                icon.source: root.schermata ? root.schermata.iconaAzione("esci") : ""
+                icon.color: "transparent"
+                onClicked: root.schermata.esci()
+            }
+            ToolButton {
+                objectName: "btnSalva"
+                icon.source: root.schermata ? root.schermata.iconaAzione("salva") : ""
+                icon.color: "transparent"
+                onClicked: root.schermata.salva()
+            }
+        }
+
+        ColumnLayout {
+            id: area
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: Misure.padding
+        }
+    }
+}
