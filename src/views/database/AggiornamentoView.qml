@@ -33,6 +33,8 @@ Item {
             Layout.leftMargin: Misure.doublePadding * 2
             Layout.rightMargin: Misure.doublePadding * 2
             readOnly: true
+            // A log reads from the left, whatever the skin centres.
+            horizontalAlignment: TextEdit.AlignLeft
             text: root.schermata ? root.schermata.messaggi : ""
             font.pixelSize: Misure.littleLabelSize
         }
