@@ -146,6 +146,33 @@ private slots:
         qInstallMessageHandler(nullptr);
         QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
     }
+
+    // Every frame screen's page loads in the real window without a QML warning.
+    void paginaSenzaAvvisi_data()
+    {
+        QTest::addColumn<QString>("schermata");
+        for (const char *nome : {"EulaView", "OrvanHomeView", "StrumentiView", "ImpostazioniView", "RipristinoView",
+                                 "AggiornamentoView", "TestView"})
+            QTest::newRow(nome) << QString::fromLatin1(nome);
+    }
+    void paginaSenzaAvvisi()
+    {
+        QFETCH(QString, schermata);
+        avvisi().clear();
+        qInstallMessageHandler(&raccogli);
+        {
+            App app;
+            QVERIFY(app.avvia());
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("LoginView")));
+            app.nav().pushView(schermata);
+            QTRY_VERIFY(app.paginaDi(schermata));
+            QCOMPARE(app.pagina()->property("schermata").value<QObject *>()->property("titolo").toString(),
+                     app.nav().getSchermataCorrente()->getTitolo());
+            QTest::qWait(50);
+        }
+        qInstallMessageHandler(nullptr);
+        QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
+    }
 };
 
 ORVAN_TEST(TestPercorso)

@@ -39,8 +39,10 @@ void ImpostazioniView::home()
 
 void ImpostazioniView::mostrata(int larghezza, int altezza)
 {
-    if (larghezza <= 0 || altezza <= 0)
+    // Once, when the screen is first shown at its size.
+    if (m_mostrata || larghezza <= 0 || altezza <= 0)
         return;
+    m_mostrata = true;
     GestoreEccezioni::proteggi([&] { Properties::aggiornaRisoluzione(QSize(larghezza, altezza)); });
 }
 

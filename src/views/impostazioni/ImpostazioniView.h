@@ -36,4 +36,5 @@ private:
     void apri(const QString &nome);
 
     GrigliaMenu m_griglia;
+    bool m_mostrata = false;
 };
