@@ -270,6 +270,19 @@ private slots:
         QCOMPARE(nav->getNomi(), QStringList{"OrvanHomeView"});
     }
 
+    // Added to the display, the settings menu measures the shown area once.
+    void impostazioniMisuranoLArea()
+    {
+        auto *s = apri<ImpostazioniView>("ImpostazioniView");
+        s->mostrata(0, 0); // not laid out yet
+        QCOMPARE(Properties::getMinResolution(), 480.0);
+        s->mostrata(600, 700);
+        QCOMPARE(Properties::getResX(), 600);
+        QCOMPARE(Properties::getMinResolution(), 600.0);
+        s->mostrata(300, 300);
+        QCOMPARE(Properties::getMinResolution(), 600.0);
+    }
+
     void griglia_data()
     {
         QTest::addColumn<int>("larghezza");
