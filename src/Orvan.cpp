@@ -11,8 +11,17 @@
 #include "views/common/PopUpOk.h"
 #include "views/common/Schermata.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+
+namespace {
+std::function<void()> &uscita()
+{
+    static std::function<void()> f;
+    return f;
+}
+} // namespace
 
 Orvan::Orvan(QObject *parent) : QObject(parent)
 {
@@ -42,6 +51,19 @@ void Orvan::suDisplay(int larghezza, int altezza)
 void Orvan::avvia()
 {
     m_navigatore.pushView(PRIMA_SCHERMATA, QVariant(), Navigatore::Nessuna);
+}
+
+void Orvan::esci()
+{
+    if (uscita())
+        uscita()();
+    else
+        QCoreApplication::quit();
+}
+
+void Orvan::setUscita(std::function<void()> f)
+{
+    uscita() = std::move(f);
 }
 
 void Orvan::registraQml()

@@ -7,6 +7,7 @@
 #include <QEasingCurve>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -24,7 +25,7 @@ class Orvan : public QObject
 public:
     static constexpr int DURATA_MINIMA_SPLASH = 2000;
     static constexpr quint32 COLORE_SFONDO = 0x303030;
-    static inline const QString PRIMA_SCHERMATA = QStringLiteral("AvvioView");
+    static inline const QString PRIMA_SCHERMATA = QStringLiteral("LoginView");
 
     explicit Orvan(QObject *parent = nullptr);
 
@@ -37,6 +38,11 @@ public:
 
     // Makes every C++ type that the QML files use known to the engine.
     void registraQml();
+    // Quits the app (refused terms of use, confirmed exit). Tests replace
+    // the function to watch it; none given restores QCoreApplication::quit.
+    static void esci();
+    static void setUscita(std::function<void()> uscita);
+
     // Registers the types and loads the main window into the engine;
     // nullptr when the window cannot be made.
     QQuickWindow *caricaFinestra(QQmlApplicationEngine &engine);

@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "diagnostics/TestVari.h"
 
+#include "common/Definizioni.h"
+#include "database/ResolverGenerico.h"
+#include "listeners/ProgressListenerVuoto.h"
+#include "objects/Soggetto.h"
+
 namespace {
 std::unique_ptr<TestVari> &istanza()
 {
     static std::unique_ptr<TestVari> slot;
     return slot;
+}
+
+void eliminaCampione()
+{
+    if (auto trovato = ResolverGenerico::getInstance().getOggetto(TestOrvan::ID_CAMPIONE, Definizioni::SOGGETTO))
+        trovato->elimina();
 }
 } // namespace
 
@@ -31,9 +42,49 @@ void TestVari::resetPerTest()
     istanza().reset();
 }
 
+void TestVari::esegui(QObject *, QObject *) {}
+
+void TestVari::errore(const EccezioneUtente &errore)
+{
+    ProgressListenerVuoto::istanza().errore(errore);
+}
+
+void TestVari::percentuale(quint32 valore)
+{
+    ProgressListenerVuoto::istanza().percentuale(valore);
+}
+
+void TestVari::info(const QString &testo)
+{
+    ProgressListenerVuoto::istanza().info(testo);
+}
+
+void TestVari::popupOk(const QString &testo)
+{
+    ProgressListenerVuoto::istanza().popupOk(testo);
+}
+
+void TestVari::richiedi(const QString &domanda, Risposta risposta)
+{
+    ProgressListenerVuoto::istanza().richiedi(domanda, std::move(risposta));
+}
+
 TestVari &TestOrvan::getInstance()
 {
     if (!istanza())
         istanza() = std::make_unique<TestOrvan>();
     return *istanza();
+}
+
+void TestOrvan::esegui(QObject *, QObject *)
+{
+    // Any failure stops the run at its step and goes to the caller.
+    eliminaCampione();
+    Soggetto campione;
+    campione.setIdProposto(ID_CAMPIONE);
+    campione.setCognome(COGNOME_CAMPIONE);
+    campione.setNome(NOME_CAMPIONE);
+    campione.setRuoloSoggetto(Definizioni::RUOLOSOGGETTOCONTROPARTE);
+    campione.salva();
+    eliminaCampione();
 }

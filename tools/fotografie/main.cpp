@@ -5,6 +5,13 @@
 //        orvan_foto --skin OUTPUT_DIR GALLERY.qml   (every skin, icon and pop-up)
 #include "Orvan.h"
 #include "common/Cartelle.h"
+#include "common/DefinizioniCommon.h"
+#include "common/Preferenze.h"
+#include "diagnostics/TestView.h"
+#include "views/OrvanHomeView.h"
+#include "views/database/RipristinoView.h"
+#include "views/login/LoginView.h"
+#include "views/strumenti/StrumentiView.h"
 #include "common/Orologio.h"
 #include "properties/FontiDispositivo.h"
 #include "properties/Properties.h"
@@ -13,10 +20,13 @@
 #include "views/common/PopUpOk.h"
 #include "views/common/PopUpSiNo.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,6 +64,54 @@ int fotografa(QGuiApplication &app, QQuickWindow *finestra, const QString &uscit
     }
     QTimer::singleShot(ritardo + 200, &app, &QGuiApplication::quit);
     app.exec();
+    return fallite;
+}
+
+// One screen of the walk through the app: what to do, then what to wait for.
+struct Tappa
+{
+    QString nome;
+    std::function<void()> azione;
+    std::function<bool()> pronta;
+};
+
+template<typename T>
+T *corrente(Navigatore &nav)
+{
+    return qobject_cast<T *>(nav.getSchermataCorrente());
+}
+
+void attendi(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Walks the stops in order, each once its condition holds (the municipality
+// seed takes as long as it takes), saving a PNG of the window at each.
+// Returns the number of images not saved.
+int percorri(QQuickWindow *finestra, const QString &uscita, const std::vector<Tappa> &tappe)
+{
+    int fallite = 0;
+    for (const auto &t : tappe) {
+        if (t.azione)
+            t.azione();
+        const QDeadlineTimer limite(60000);
+        while (t.pronta && !t.pronta() && !limite.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (t.pronta && !t.pronta()) {
+            std::fprintf(stderr, "%s: la schermata non arriva\n", qPrintable(t.nome));
+            ++fallite;
+            continue;
+        }
+        attendi(600); // transitions and bindings settle before the grab
+        const QString file = uscita + QLatin1Char('/') + t.nome + QStringLiteral(".png");
+        if (!finestra->grabWindow().save(file))
+            ++fallite;
+        std::printf("%s\n", qPrintable(file));
+    }
     return fallite;
 }
 
@@ -136,6 +194,8 @@ int main(int argc, char *argv[])
     QTemporaryDir dati;
     Cartelle::setCartellaDati(dati.path());
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // A fixed Android phone at 160 dpi: the same pictures every run, the exit button included.
+    FontiDispositivo::fissa(DatiDispositivo{QStringLiteral("android 13"), 160, 480, 800});
 
     Orvan orvan;
     orvan.inizializza();
@@ -145,9 +205,59 @@ int main(int argc, char *argv[])
         return 1;
     orvan.avvia();
 
-    const std::vector<Passo> passi{
-        {100, QStringLiteral("01-splash"), {}},
-        {Orvan::DURATA_MINIMA_SPLASH - 200, QStringLiteral("02-prima-schermata"), {}},
+    Navigatore &nav = *orvan.getNavigatore();
+    const auto su = [&nav](const char *nome) {
+        return [&nav, nome] { return nav.getNomeCorrente() == QLatin1String(nome); };
     };
-    return fotografa(app, finestra, uscita, passi) == 0 ? 0 : 1;
+    auto *splash = finestra->findChild<QQuickItem *>(QStringLiteral("splash"));
+    const std::vector<Tappa> tappe{
+        {QStringLiteral("01-splash"), {}, {}},
+        {QStringLiteral("02-login-primo-avvio"), {}, [&] { return su("LoginView")() && splash && !splash->isVisible(); }},
+        {QStringLiteral("03-condizioni"), [&] { corrente<LoginView>(nav)->login(); }, su("EulaView")},
+        {QStringLiteral("04-home"), [&] { QMetaObject::invokeMethod(nav.getSchermataCorrente(), "accetto"); },
+         su("OrvanHomeView")},
+        {QStringLiteral("05-home-uscita"),
+         [&] { corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Esci")); }, {}},
+        {QStringLiteral("06-strumenti"),
+         [&] {
+             CodaPopUpSiNo::getInstance().rispondi(false);
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Strumenti"));
+         },
+         su("StrumentiView")},
+        {QStringLiteral("07-impostazioni"), [&] { corrente<StrumentiView>(nav)->apriImpostazioni(); },
+         su("ImpostazioniView")},
+        {QStringLiteral("08-ripristino"),
+         [&] {
+             nav.popToFirstView(Navigatore::Nessuna);
+             nav.pushView(QStringLiteral("RipristinoView"));
+         },
+         su("RipristinoView")},
+        {QStringLiteral("09-ripristino-conferma"),
+         [&] { corrente<RipristinoView>(nav)->premiEliminaPreferenze(); }, {}},
+        {QStringLiteral("10-aggiornamento"),
+         [&] {
+             PopUpOk::getInstance().chiudi();
+             nav.replaceView(QStringLiteral("AggiornamentoView"));
+         },
+         su("AggiornamentoView")},
+        {QStringLiteral("11-diagnostica"),
+         [&] {
+             nav.replaceView(QStringLiteral("TestView"));
+             if (auto *t = corrente<TestView>(nav)) {
+                 t->setTesto(QStringLiteral("http://192.168.1.10:8080/orvansync"));
+                 t->provaNotifier();
+             }
+         },
+         su("TestView")},
+        {QStringLiteral("12-login-password"),
+         [&] {
+             // A database keyed with the user's password: the field shows.
+             Preferenze::setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, true);
+             nav.popToFirstView(Navigatore::Nessuna);
+             nav.replaceView(QStringLiteral("LoginView"));
+         },
+         su("LoginView")},
+    };
+    const int fallite = percorri(finestra, uscita, tappe);
+    return fallite == 0 ? 0 : 1;
 }

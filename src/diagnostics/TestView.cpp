@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "diagnostics/TestView.h"
+
+#include "database/Resolver.h"
+#include "eccezioni/GestoreEccezioni.h"
+
+#include <QPointer>
+
+TestView::TestView(QObject *parent) : Schermata(parent)
+{
+    setTitolo(TITOLO);
+}
+
+TestView::~TestView()
+{
+    // Leaving the display: the broadcast no longer reaches this screen.
+    Notifier::removeEventListener(m_callback);
+}
+
+void TestView::creazioneCompletata()
+{
+    QPointer<TestView> io(this);
+    m_callback = Notifier::crea([io] {
+        if (!io)
+            return;
+        io->m_testoCallback = FUNZIONA;
+        emit io->testoCallbackCambiato();
+        emit io->callbackRicevuto();
+    });
+    Notifier::addEventListener(m_callback);
+}
+
+void TestView::setTesto(const QString &testo)
+{
+    if (testo == m_testo)
+        return;
+    m_testo = testo;
+    emit testoCambiato();
+}
+
+void TestView::avviaSync()
+{
+    // A database keyed with the user's own password does not open: the
+    // action stops here and shows nothing.
+    if (!GestoreEccezioni::proteggi([] { Resolver::inizializza(QString()); }))
+        return;
+    // SYNC: once the sync client is part of the app, a new GestoreSync is made
+    // here, setUrl(m_testo) as typed, and iniziaSync(ImpostazioniBuild::PASS_SYNC)
+    // starts a real run with its no-op listener.
+}
+
+void TestView::provaNotifier()
+{
+    Notifier::notify();
+}

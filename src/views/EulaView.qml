@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The terms of use: the text, then refuse and accept.
+Item {
+    id: root
+    property QtObject schermata
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata ? root.schermata.titolo : ""
+        }
+        TextAreaSkinLightOrvan {
+            objectName: "testo"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: Misure.doublePadding * 2
+            readOnly: true
+            text: root.schermata ? root.schermata.testo : ""
+            font.pixelSize: Misure.littleLabelSize
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Misure.doublePadding * 2
+            spacing: Misure.doublePadding * 2
+            ButtonSkinOrvan {
+                objectName: "btnNonAccetto"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Misure.buttonHeight
+                text: "Non accetto"
+                font.pixelSize: Misure.medLabelSize
+                onClicked: root.schermata.nonAccetto()
+            }
+            ButtonSkinOrvan {
+                objectName: "btnAccetto"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Misure.buttonHeight
+                text: "Accetto"
+                font.pixelSize: Misure.medLabelSize
+                onClicked: root.schermata.accetto()
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "views/OrvanHomeView.h"
+
+#include "Navigatore.h"
+#include "Orvan.h"
+#include "common/Definizioni.h"
+#include "common/Orologio.h"
+#include "common/Preferenze.h"
+#include "eccezioni/GestoreEccezioni.h"
+#include "properties/Icone.h"
+#include "properties/Properties.h"
+#include "properties/Scale.h"
+#include "stats/GestoreStatistiche.h"
+#include "stats/Stats.h"
+#include "views/common/PopUpSiNo.h"
+
+#include <QDateTime>
+
+OrvanHomeView::OrvanHomeView(QObject *parent) : Schermata(parent)
+{
+    setTitolo(TITOLO);
+}
+
+void OrvanHomeView::inizializza()
+{
+    // The demo button goes first, then the grid is built; nothing changes it afterwards.
+    m_demoVisibile = Preferenze::getPreferenzaBoolean(Definizioni::SOLO_MOBILE, Definizioni::SOLO_MOBILE_DEFAULT);
+    m_pulsanti = {QStringLiteral("Contatti"), QStringLiteral("Agenda"), QStringLiteral("Pratiche"),
+                  QStringLiteral("Ricerca"),  QStringLiteral("Calcoli"), QStringLiteral("Note"),
+                  QStringLiteral("Sync"),     QStringLiteral("Cifratura"), QStringLiteral("Strumenti")};
+    if (Properties::isAndroid())
+        m_pulsanti << QStringLiteral("Esci");
+    emit pulsantiCambiati();
+}
+
+int OrvanHomeView::getColonne()
+{
+    return Scale::getColumnNumber();
+}
+
+int OrvanHomeView::getLato()
+{
+    return Scale::getBigButtonSize();
+}
+
+QUrl OrvanHomeView::getIconaInfo()
+{
+    // Shipped at the medium size only; the bar shows it smaller.
+    return QUrl(QStringLiteral("qrc:/") + Icone::getPercorsoIcona(QStringLiteral("interrogativo"), Icone::ICONA_MEDIA));
+}
+
+void OrvanHomeView::premi(const QString &pulsante)
+{
+    if (!m_pulsanti.contains(pulsante))
+        return;
+    GestoreEccezioni::proteggiGui([&] {
+        if (pulsante == QLatin1String("Contatti")) {
+            GestoreStatistiche::registra(Stats::CONTATTI);
+            apriView(QStringLiteral("ContattiView"));
+        } else if (pulsante == QLatin1String("Agenda")) {
+            apriAgenda();
+        } else if (pulsante == QLatin1String("Pratiche")) {
+            GestoreStatistiche::registra(Stats::PRATICHE);
+            apriView(QStringLiteral("PraticheView"));
+        } else if (pulsante == QLatin1String("Ricerca")) {
+            GestoreStatistiche::registra(Stats::RICERCA);
+            apriView(QStringLiteral("RicercaView"));
+        } else if (pulsante == QLatin1String("Calcoli")) {
+            apriView(QStringLiteral("CalcoliView"));
+        } else if (pulsante == QLatin1String("Note")) {
+            GestoreStatistiche::registra(Stats::NOTE);
+            apriView(QStringLiteral("NoteView"));
+        } else if (pulsante == QLatin1String("Sync")) {
+            GestoreStatistiche::registra(Stats::SYNC);
+            apriView(QStringLiteral("SyncView"));
+        } else if (pulsante == QLatin1String("Cifratura")) {
+            GestoreStatistiche::registra(Stats::CIFRATURA);
+            apriView(QStringLiteral("CifraturaView"));
+        } else if (pulsante == QLatin1String("Strumenti")) {
+            apriView(QStringLiteral("StrumentiView"));
+        } else if (pulsante == QLatin1String("Esci")) {
+            confermaUscita();
+        }
+    });
+}
+
+void OrvanHomeView::apriInfo()
+{
+    apriView(QStringLiteral("OrvanInfoView"));
+}
+
+void OrvanHomeView::apriInfoMobile()
+{
+    apriView(QStringLiteral("OrvanMobileInfoView"));
+}
+
+void OrvanHomeView::apriDemo()
+{
+    apriView(QStringLiteral("RichiediDemoViewNew"));
+}
+
+void OrvanHomeView::apriView(const QString &nome)
+{
+    if (Navigatore *n = getNavigatore())
+        n->pushView(nome);
+}
+
+void OrvanHomeView::apriAgenda()
+{
+    GestoreStatistiche::registra(Stats::AGENDA);
+    // AGENDA: Agenda::inizializza() goes here, before either push, once the
+    // agenda controller is part of the app.
+    Navigatore *n = getNavigatore();
+    if (!n)
+        return;
+    if (Preferenze::getPreferenzaBoolean(Definizioni::VISUALIZZA_VISTA_MENSILE, Definizioni::VISUALIZZA_VISTA_MENSILE_DEFAULT))
+        n->pushView(QStringLiteral("AgendaMeseView"), Orologio::adessoData());
+    else
+        n->pushView(QStringLiteral("ListaAppuntamentiView"));
+}
+
+void OrvanHomeView::confermaUscita()
+{
+    // Recorded at the press, whatever the answer.
+    GestoreStatistiche::registra(Stats::USCITA);
+    PopUpSiNo::apri(this, DOMANDA_USCITA, [](bool commit, const QVariant &dati) {
+        if (PopUpSiNo::isSi(commit, dati))
+            Orvan::esci();
+    });
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "views/database/AggiornamentoView.h"
+
+#include "Navigatore.h"
+#include "common/HelperAS.h"
+#include "database/AggiornamentoGenerico.h"
+#include "eccezioni/GestoreEccezioni.h"
+#include "views/common/PopUpOk.h"
+#include "views/common/PopUpSiNo.h"
+
+#include <QDebug>
+
+AggiornamentoView::AggiornamentoView(QObject *parent) : Schermata(parent)
+{
+    setTitolo(TITOLO);
+}
+
+AggiornamentoView::~AggiornamentoView() = default;
+
+void AggiornamentoView::attivazione()
+{
+    setContinuaAbilitato(false);
+    try {
+        auto &runner = AggiornamentoGenerico::getInstance();
+        runner.setListener(this);
+        runner.applicaAggiornamenti();
+    } catch (const std::exception &e) {
+        info(EccezioneUtente::da(e).getMessage());
+        setContinuaAbilitato(true);
+    }
+}
+
+void AggiornamentoView::continua()
+{
+    if (Navigatore *n = getNavigatore())
+        n->popView();
+}
+
+void AggiornamentoView::setContinuaAbilitato(bool abilitato)
+{
+    if (abilitato == m_continuaAbilitato)
+        return;
+    m_continuaAbilitato = abilitato;
+    emit continuaCambiato();
+}
+
+void AggiornamentoView::completato()
+{
+    setContinuaAbilitato(true);
+}
+
+void AggiornamentoView::errore(const EccezioneUtente &errore)
+{
+    PopUpOk::show(ERRORE_AGGIORNAMENTO, this);
+    setContinuaAbilitato(true);
+    info(errore.getMessage());
+}
+
+void AggiornamentoView::percentuale(quint32 valore)
+{
+    qDebug().noquote() << QString::number(valore) + QLatin1Char('%');
+}
+
+void AggiornamentoView::info(const QString &testo)
+{
+    m_messaggi = HelperAS::infoMultipla(m_arrayMessaggi, testo, LIMITE_LOG);
+    qDebug().noquote() << testo;
+    // The log is bound, so each line shows while the run goes on.
+    emit messaggiCambiati();
+}
+
+void AggiornamentoView::popupOk(const QString &testo)
+{
+    PopUpOk::show(testo, this);
+}
+
+void AggiornamentoView::richiedi(const QString &domanda, Risposta risposta)
+{
+    PopUpSiNo::apriBoolean(this, domanda, std::move(risposta));
+}
+
+void AggiornamentoView::setDati(const QVariant &) {}

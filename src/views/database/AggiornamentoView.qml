@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The database update: a note, the rolling log, the continue button.
+Item {
+    id: root
+    property QtObject schermata
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Misure.doublePadding * 2
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata ? root.schermata.titolo : ""
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: Misure.doublePadding * 2
+            Layout.rightMargin: Misure.doublePadding * 2
+            text: "Aggiornamento della struttura dei dati in corso: attendi la fine prima di continuare."
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Colors.coloreLabel
+            font.pixelSize: Misure.littleLabelSize
+        }
+        TextAreaBlackSkinOrvan {
+            objectName: "messaggi"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: Misure.doublePadding * 2
+            Layout.rightMargin: Misure.doublePadding * 2
+            readOnly: true
+            // A log reads from the left, whatever the skin centres.
+            horizontalAlignment: TextEdit.AlignLeft
+            text: root.schermata ? root.schermata.messaggi : ""
+            font.pixelSize: Misure.littleLabelSize
+        }
+        ButtonSkinOrvan {
+            objectName: "continua"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: Misure.doublePadding * 2
+            Layout.preferredWidth: Misure.littleButtonWidth * 3
+            Layout.preferredHeight: Misure.buttonHeight
+            text: "Continua"
+            font.pixelSize: Misure.medLabelSize
+            enabled: root.schermata ? root.schermata.continuaAbilitato : false
+            onClicked: root.schermata.continua()
+        }
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The recovery screen: five explanations and four buttons, each of which
+// acts at its third press in a row.
+Item {
+    id: root
+    property QtObject schermata
+
+    component Spiegazione: Label {
+        width: parent.width
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Colors.coloreLabel
+        font.pixelSize: Misure.littleLabelSize
+    }
+    component Pulsante: ButtonSkinOrvan {
+        width: parent.width
+        height: Misure.buttonHeight
+        font.pixelSize: Misure.medLabelSize
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata ? root.schermata.titolo : ""
+            navigazione: ToolButton {
+                objectName: "btnIndietro"
+                icon.source: root.schermata ? root.schermata.iconaIndietro : ""
+                icon.color: "transparent"
+                onClicked: root.schermata.indietro()
+            }
+        }
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: colonna.height + 2 * Misure.doublePadding * 2
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: colonna
+                x: Misure.doublePadding * 2
+                y: Misure.doublePadding * 2
+                width: parent.width - 2 * Misure.doublePadding * 2
+                spacing: Misure.doublePadding * 2
+
+                Spiegazione {
+                    text: "Usa queste funzioni solo se il programma non riesce ad aprire i dati. "
+                          + "Per sicurezza ogni pulsante agisce solo alla terza pressione consecutiva."
+                }
+                Spiegazione {
+                    text: "Elimina il database: ne conserva una copia di sicurezza e ne crea uno nuovo al prossimo avvio."
+                }
+                Pulsante {
+                    objectName: "btnEliminaDatabase"
+                    text: "Elimina database"
+                    enabled: root.schermata ? root.schermata.eliminaAbilitato : false
+                    onClicked: root.schermata.premiEliminaDatabase()
+                }
+                Spiegazione {
+                    text: "Annulla l'eliminazione o il ripristino: rimette al suo posto la copia di sicurezza."
+                }
+                Pulsante {
+                    objectName: "btnAnnullaRipristino"
+                    text: "Annulla ripristino"
+                    enabled: root.schermata ? root.schermata.annullaAbilitato : false
+                    onClicked: root.schermata.premiAnnullaRipristino()
+                }
+                Spiegazione {
+                    text: "Elimina le preferenze: tutte le impostazioni tornano come alla prima installazione."
+                }
+                Pulsante {
+                    objectName: "btnEliminaPreferenze"
+                    text: "Elimina preferenze"
+                    onClicked: root.schermata.premiEliminaPreferenze()
+                }
+                Spiegazione {
+                    text: "Torna alla copia del 23 aprile 2014: il database attuale diventa la copia di sicurezza."
+                }
+                Pulsante {
+                    objectName: "btnAprile14"
+                    text: "Copia del 23/04/2014"
+                    enabled: root.schermata ? root.schermata.aprile14Abilitato : false
+                    onClicked: root.schermata.premiAprile14()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The settings menu: agenda settings and sync settings.
+Item {
+    id: root
+    property QtObject schermata
+
+    onWidthChanged: mostra()
+    onHeightChanged: mostra()
+    Component.onCompleted: mostra()
+    function mostra() {
+        if (schermata && width > 0 && height > 0)
+            schermata.mostrata(width, height)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata ? root.schermata.titolo : ""
+            navigazione: [
+                ToolButton {
+                    objectName: "btnIndietro"
+                    icon.source: root.schermata ? root.schermata.iconaIndietro : ""
+                    icon.color: "transparent"
+                    onClicked: root.schermata.indietro()
+                },
+                ToolButton {
+                    objectName: "btnHome"
+                    text: "Home"
+                    palette.buttonText: Colors.coloreLabel
+                    font.pixelSize: Misure.medLabelSize
+                    onClicked: root.schermata.home()
+                }
+            ]
+        }
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: griglia.height
+            boundsBehavior: Flickable.StopAtBounds
+
+            Grid {
+                id: griglia
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: root.schermata ? root.schermata.columns : 2
+
+                PulsanteMenu { objectName: "btnAgenda"; icona: "ImpostazioniAgenda"; onClicked: root.schermata.apriAgenda() }
+                PulsanteMenu { objectName: "btnSync"; icona: "ImpostazioniSync"; onClicked: root.schermata.apriSync() }
+            }
+        }
+    }
+
+    component PulsanteMenu: Item {
+        id: cella
+        property string icona
+        signal clicked()
+        width: root.schermata ? root.schermata.size : 0
+        height: width
+        ButtonRoundSkin {
+            anchors.fill: parent
+            anchors.margins: Misure.doublePadding * 2
+            icon.source: HelperButtons.getButtonIconUrl(cella.icona)
+            icon.width: Math.min(HelperButtons.sizeIcona, width * 0.7)
+            icon.height: Math.min(HelperButtons.sizeIcona, height * 0.7)
+            onClicked: cella.clicked()
+        }
+    }
+}

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "views/login/LoginView.h"
+
+#include "ImpostazioniBuild.h"
+#include "Navigatore.h"
+#include "common/Definizioni.h"
+#include "common/DefinizioniCommon.h"
+#include "common/OperazioniPianificate.h"
+#include "common/Preferenze.h"
+#include "database/Resolver.h"
+#include "eccezioni/GestoreEccezioni.h"
+#include "properties/Properties.h"
+#include "stats/GestoreStatistiche.h"
+#include "stats/Stats.h"
+#include "views/common/PopUpOk.h"
+
+#if __has_include("control/Temi.h")
+#include "control/Temi.h"
+#define ORVAN_CON_TEMI 1
+#endif
+
+LoginView::LoginView(QObject *parent) : Schermata(parent) {}
+
+LoginView::~LoginView() = default;
+
+void LoginView::inizializza()
+{
+    // The second run of the start-up hook installs the fresh resolver this
+    // screen opens; its errors reach the navigator, which shows them.
+    OperazioniPianificate::getInstance().avvioApplicazione();
+#ifdef ORVAN_CON_TEMI
+    Temi::caricaTema();
+#else
+    // THEME: Temi::caricaTema() goes here once the theme store is part of the app.
+#endif
+    GestoreStatistiche::registra(Stats::APERTURA_PROGRAMMA);
+
+    m_firstRun = !ResolverGenerico::getInstance().isDataBaseEsistente();
+    m_cifrato = Preferenze::getPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, false);
+    if (m_firstRun)
+        m_testoBenvenuto = benvenuto + QLatin1Char(' ') + consiglio;
+    else if (m_cifrato)
+        m_testoBenvenuto = bentornato + INSERISCI_PASSWORD;
+    else
+        m_testoBenvenuto = bentornato + QLatin1Char(' ') + consiglio;
+    // Without a password of the user's the field goes, so the default one is used.
+    m_passwordVisibile = !m_firstRun && m_cifrato;
+    m_ripristinoVisibile = !m_firstRun;
+    emit statoCambiato();
+}
+
+void LoginView::creazioneCompletata()
+{
+    if (Properties::isIos())
+        emit richiestoSchermoIntero();
+}
+
+void LoginView::attivazione()
+{
+    Properties::checkProperties();
+}
+
+void LoginView::mostrata(int larghezza, int altezza)
+{
+    if (m_mostrata || larghezza <= 0 || altezza <= 0)
+        return;
+    m_mostrata = true;
+    GestoreEccezioni::proteggi([&] { Properties::aggiornaRisoluzione(QSize(larghezza, altezza)); });
+}
+
+void LoginView::setPassword(const QString &password)
+{
+    if (password == m_password)
+        return;
+    m_password = password;
+    emit passwordCambiata();
+}
+
+void LoginView::login()
+{
+    // One open at a time: a second press cannot open twice or start a second seed.
+    if (m_inApertura)
+        return;
+    m_occupato = true;
+    emit statoCambiato();
+
+    // Only what the shown field holds counts; a removed field means the default password.
+    const QString testo = m_passwordVisibile ? m_password : QString();
+    if (!testo.isEmpty() && testo == QString::fromLatin1(ImpostazioniBuild::CODICE_DIAGNOSTICA)) {
+        if (Navigatore *n = getNavigatore())
+            n->pushView(QStringLiteral("TestView"));
+        return;
+    }
+    if (!testo.isEmpty() && !ResolverGenerico::isPasswordValida(testo)) {
+        m_occupato = false;
+        emit statoCambiato();
+        PopUpOk::show(PASSWORD_NON_CORRETTA);
+        return;
+    }
+
+    m_inApertura = true;
+    emit statoCambiato();
+    try {
+        ResolverGenerico::getInstance().setListener(this);
+        Resolver::inizializza(testo);
+    } catch (const std::exception &e) {
+        const EccezioneUtente errore = EccezioneUtente::da(e);
+        fineApertura();
+        if (errore.getMessage() == ResolverGenerico::PASSWORD_ERRATA && !m_passwordVisibile)
+            chiediPassword();
+        PopUpOk::show(errore.getMessage());
+    }
+}
+
+void LoginView::apriRipristino()
+{
+    if (m_inApertura)
+        return;
+    if (Navigatore *n = getNavigatore())
+        n->pushView(QStringLiteral("RipristinoView"));
+}
+
+void LoginView::fineApertura()
+{
+    m_inApertura = false;
+    m_occupato = false;
+    emit statoCambiato();
+}
+
+void LoginView::chiediPassword()
+{
+    // The file is keyed with a password the preferences no longer remember
+    // (cleared, or a restored copy): the user must be able to type it.
+    m_passwordVisibile = true;
+    m_testoBenvenuto = bentornato + INSERISCI_PASSWORD;
+    emit statoCambiato();
+}
+
+// ---- Listener of the resolver
+
+void LoginView::completato()
+{
+    // The buttons stay disabled: this screen is about to go. The navigation
+    // waits for the event loop, out of the reporting call.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Navigatore *n = getNavigatore();
+            if (!n)
+                return;
+            const bool accettato =
+                Preferenze::getPreferenzaBoolean(Definizioni::EULA2_ACCETTATO, Definizioni::EULA2_ACCETTATO_DEFAULT);
+            n->replaceView(accettato ? QStringLiteral("OrvanHomeView") : QStringLiteral("EulaView"));
+        },
+        Qt::QueuedConnection);
+}
+
+void LoginView::errore(const EccezioneUtente &errore)
+{
+    fineApertura();
+    PopUpOk::show(errore.getMessage());
+}
+
+void LoginView::percentuale(quint32) {}
+
+void LoginView::info(const QString &testo)
+{
+    m_stato = testo;
+    emit statoCambiato();
+}
+
+void LoginView::popupOk(const QString &testo)
+{
+    // Over the window: this screen may be replaced before the box is closed.
+    PopUpOk::show(testo);
+}
+
+void LoginView::richiedi(const QString &, Risposta risposta)
+{
+    if (risposta)
+        risposta(false);
+}
+
+void LoginView::setDati(const QVariant &) {}

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvan
+
+// The login: welcome text, the password field when the user set one, the
+// status of the open, the login and recovery buttons.
+Item {
+    id: root
+    property QtObject schermata
+
+    onWidthChanged: mostra()
+    onHeightChanged: mostra()
+    Component.onCompleted: mostra()
+    function mostra() {
+        if (schermata && width > 0 && height > 0)
+            schermata.mostrata(width, height)
+    }
+
+    Connections {
+        target: root.schermata
+        function onRichiestoSchermoIntero() {
+            if (root.Window.window)
+                root.Window.window.visibility = Window.FullScreen
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: colonna.height + 2 * Misure.doublePadding * 4
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: colonna
+            width: Math.min(root.width - 2 * Misure.doublePadding * 4, 560)
+            x: (root.width - width) / 2
+            y: Math.max(Misure.doublePadding * 4, (root.height - height) / 3)
+            spacing: Misure.doublePadding * 3
+
+            Label {
+                width: parent.width
+                text: "Orvan"
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                color: Colors.coloreLabel
+                font.pixelSize: Misure.bigLabelSize * 2
+                font.bold: true
+            }
+            Label {
+                objectName: "textBenvenuto"
+                width: parent.width
+                text: root.schermata ? root.schermata.testoBenvenuto : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Colors.coloreLabel
+                font.pixelSize: Misure.medLabelSize
+            }
+            Item {
+                objectName: "gruppo"
+                width: parent.width
+                height: password.implicitHeight
+                visible: root.schermata ? root.schermata.passwordVisibile : false
+                TextInputSkinOrvan {
+                    id: password
+                    objectName: "password"
+                    anchors.fill: parent
+                    echoMode: TextInput.Password
+                    placeholderText: "Password"
+                    coloreContenuto: "white"
+                    font.pixelSize: Misure.medLabelSize
+                    enabled: root.schermata ? root.schermata.pulsantiAbilitati : false
+                    text: root.schermata ? root.schermata.password : ""
+                    onTextEdited: root.schermata.password = text
+                    onAccepted: root.schermata.login()
+                }
+            }
+            ButtonSkinOrvan {
+                objectName: "btnLogin"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, Misure.littleButtonWidth * 3)
+                height: Misure.buttonHeight
+                text: "Accedi"
+                font.pixelSize: Misure.medLabelSize
+                enabled: root.schermata ? root.schermata.pulsantiAbilitati : false
+                onClicked: root.schermata.login()
+            }
+            Label {
+                objectName: "stato"
+                width: parent.width
+                text: root.schermata ? root.schermata.stato : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Colors.coloreLabel
+                font.pixelSize: Misure.littleLabelSize
+            }
+            BusyIndicator {
+                objectName: "busy"
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: visible
+                visible: root.schermata ? root.schermata.occupato : false
+            }
+            ButtonSkinThinOrvan {
+                objectName: "btnRipristino"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, Misure.littleButtonWidth * 3)
+                height: Misure.buttonHeight
+                text: "Ripristino dati"
+                font.pixelSize: Misure.littleLabelSize
+                visible: root.schermata ? root.schermata.ripristinoVisibile : false
+                enabled: root.schermata ? root.schermata.pulsantiAbilitati : false
+                onClicked: root.schermata.apriRipristino()
+            }
+        }
+    }
+}

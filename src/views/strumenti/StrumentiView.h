@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include "views/common/Schermata.h"
+#include "views/strumenti/GrigliaMenu.h"
+
+#include <QString>
+#include <QUrl>
+
+// The tools menu: municipalities, themes, settings and the Drive backup.
+class StrumentiView : public Schermata
+{
+    Q_OBJECT
+    Q_PROPERTY(int columns READ getColumns CONSTANT)
+    Q_PROPERTY(int size READ getSize CONSTANT)
+    Q_PROPERTY(QUrl iconaIndietro READ getIconaIndietro CONSTANT)
+
+public:
+    static inline const QString TITOLO = QStringLiteral("Strumenti");
+
+    // What the backup button hands to the Drive backup manager.
+    static inline const QString CARTELLA_BACKUP = QStringLiteral("Orvan");
+    static inline const QString PREFISSO_BACKUP = QStringLiteral("Orvan Mobile Backup");
+    static inline const QString REDIRECT_BACKUP = QStringLiteral("urn:ietf:wg:oauth:2.0:oob");
+    static inline const QString SCOPE_BACKUP = QStringLiteral(
+        "https://www.googleapis.com/auth/drive https://www.googleapis.com/auth/drive.file "
+        "https://www.googleapis.com/auth/userinfo.email https://www.googleapis.com/auth/userinfo.profile");
+
+    explicit StrumentiView(QObject *parent = nullptr);
+
+    [[nodiscard]] int getColumns() { return m_griglia.getColumns(); }
+    [[nodiscard]] int getSize() { return m_griglia.getSize(); }
+    [[nodiscard]] static QUrl getIconaIndietro();
+
+    // btnComuni, btnTemi, btnImpostazioni, btnBackup and the back button.
+    Q_INVOKABLE void apriComuni();
+    Q_INVOKABLE void apriTemi();
+    Q_INVOKABLE void apriImpostazioni();
+    Q_INVOKABLE void apriBackup();
+    Q_INVOKABLE void indietro();
+
+private:
+    void apri(const QString &nome);
+
+    GrigliaMenu m_griglia;
+};

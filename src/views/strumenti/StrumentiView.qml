@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The tools menu: municipalities, themes, settings, backup.
+Item {
+    id: root
+    property QtObject schermata
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata ? root.schermata.titolo : ""
+            navigazione: ToolButton {
+                objectName: "btnIndietro"
+                icon.source: root.schermata ? root.schermata.iconaIndietro : ""
+                icon.color: "transparent"
+                onClicked: root.schermata.indietro()
+            }
+        }
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: griglia.height
+            boundsBehavior: Flickable.StopAtBounds
+
+            Grid {
+                id: griglia
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: root.schermata ? root.schermata.columns : 2
+
+                PulsanteMenu { objectName: "btnComuni"; icona: "Comuni"; onClicked: root.schermata.apriComuni() }
+                PulsanteMenu { objectName: "btnTemi"; icona: "Temi"; onClicked: root.schermata.apriTemi() }
+                PulsanteMenu { objectName: "btnImpostazioni"; icona: "Impostazioni"; onClicked: root.schermata.apriImpostazioni() }
+                PulsanteMenu { objectName: "btnBackup"; icona: "Backup"; onClicked: root.schermata.apriBackup() }
+            }
+        }
+    }
+
+    component PulsanteMenu: Item {
+        id: cella
+        property string icona
+        signal clicked()
+        width: root.schermata ? root.schermata.size : 0
+        height: width
+        ButtonRoundSkin {
+            anchors.fill: parent
+            anchors.margins: Misure.doublePadding * 2
+            icon.source: HelperButtons.getButtonIconUrl(cella.icona)
+            icon.width: Math.min(HelperButtons.sizeIcona, width * 0.7)
+            icon.height: Math.min(HelperButtons.sizeIcona, height * 0.7)
+            onClicked: cella.clicked()
+        }
+    }
+}

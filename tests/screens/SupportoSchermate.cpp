@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "SupportoSchermate.h"
+
+#include "common/Definizioni.h"
+#include "common/DefinizioniCommon.h"
+#include "common/Preferenze.h"
+#include "database/Resolver.h"
+#include "views/RegistroSchermate.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QUrlQuery>
+
+void SeedProva::setComuniBundleAsync()
+{
+    ++creati;
+    m_listener->info(QStringLiteral("Creazione comuni Italiani"));
+    inizializzaTimer(50);
+}
+
+void SeedProva::run()
+{
+    setContinua(false);
+    if (fallisce) {
+        m_listener->popupOk(ERRORE);
+    } else {
+        ResolverGenerico::getInstance().eseguiQueryUpdate(
+            QStringLiteral("INSERT INTO comuni (id,ts,citta,cap,provincia,codicefiscale) VALUES (?,0,?,?,?,?)"),
+            {QStringLiteral("1"), QStringLiteral("Roma"), QStringLiteral("00100"), QStringLiteral("RM"),
+             QStringLiteral("H501")});
+    }
+    m_listener->completato();
+    deleteLater();
+}
+
+void HooksProva::installa(const QString &server, const QString &app)
+{
+    slot() = std::make_unique<HooksProva>(server, app);
+    aperture = 0;
+}
+
+void HooksProva::avvioApplicazione()
+{
+    OperazioniPianificateOrvan::avvioApplicazione();
+    Resolver::setFabbricaSeedComuni([] { return std::make_unique<SeedProva>(); });
+}
+
+StatisticheProva::StatisticheProva()
+{
+    m_server.setPredefinita(RispostaHttp::testo(200, "GIF89a", "image/gif"));
+    HooksProva::installa(m_server.indirizzo(QStringLiteral("/piwik/")), APP);
+}
+
+QStringList StatisticheProva::pagine()
+{
+    QNetworkAccessManager rete;
+    QNetworkReply *r = rete.get(QNetworkRequest(QUrl(m_server.indirizzo(QStringLiteral("/sentinella")))));
+    (void)QTest::qWaitFor([r] { return r->isFinished(); }, 10000);
+    delete r;
+    QStringList pagine;
+    for (const RichiestaHttp &x : m_server.richieste())
+        if (x.soloPercorso() == QLatin1String("/piwik/piwik.php"))
+            pagine << x.query().queryItemValue(QStringLiteral("action_name"), QUrl::FullyDecoded);
+    return pagine;
+}
+
+QStringList schermateEsterne()
+{
+    return {QStringLiteral("ContattiView"),         QStringLiteral("AgendaMeseView"),
+            QStringLiteral("ListaAppuntamentiView"), QStringLiteral("PraticheView"),
+            QStringLiteral("RicercaView"),          QStringLiteral("CalcoliView"),
+            QStringLiteral("NoteView"),             QStringLiteral("SyncView"),
+            QStringLiteral("CifraturaView"),        QStringLiteral("OrvanInfoView"),
+            QStringLiteral("OrvanMobileInfoView"),  QStringLiteral("RichiediDemoViewNew"),
+            QStringLiteral("ComuniView"),           QStringLiteral("TemiView"),
+            QStringLiteral("BackupView"),           QStringLiteral("ImpostazioniAgendaView"),
+            QStringLiteral("ImpostazioniSyncView")};
+}
+
+void registraPerProva(Navigatore &navigatore)
+{
+    registraSchermate(navigatore);
+    for (const QString &nome : schermateEsterne())
+        navigatore.registra(nome, [] { return std::make_unique<Schermata>(); });
+}
+
+namespace {
+void unComune()
+{
+    ResolverGenerico::getInstance().eseguiQueryUpdate(
+        QStringLiteral("INSERT INTO comuni (id,ts,citta,cap,provincia,codicefiscale) VALUES (?,0,?,?,?,?)"),
+        {QStringLiteral("1"), QStringLiteral("Roma"), QStringLiteral("00100"), QStringLiteral("RM"),
+         QStringLiteral("H501")});
+}
+} // namespace
+
+void creaDatabasePredefinito()
+{
+    OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+    Resolver::setFabbricaSeedComuni({});
+    Resolver::inizializza(QString());
+    unComune();
+    ResolverGenerico::getInstance().chiudiDatabase();
+}
+
+void creaDatabaseUtente(const QString &password, bool cifratoNellePreferenze)
+{
+    creaDatabasePredefinito();
+    auto &resolver = ResolverGenerico::getInstance();
+    Resolver::inizializza(QString());
+    resolver.ricifraDatabase(password, QString());
+    resolver.chiudiDatabase();
+    Preferenze::setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, cifratoNellePreferenze);
+}
+
+QByteArray leggiFile(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
