@@ -2,6 +2,7 @@
 #include "views/RegistroSchermate.h"
 
 #include "Navigatore.h"
+#include "views/RegistroSchermateInfo.h"
 #include "views/login/AvvioView.h"
 
 #include <QQmlEngine>
@@ -17,9 +18,11 @@ void aggiungi(Navigatore &n, const char *nome, const char *qml)
 void registraSchermate(Navigatore &n)
 {
     aggiungi<AvvioView>(n, "AvvioView", "qrc:/views/login/AvvioView.qml");
+    registraSchermateTemiInfo(n);
 }
 
 void registraTipiSchermate()
 {
     qmlRegisterUncreatableType<AvvioView>("Orvan", 1, 0, "AvvioView", QStringLiteral("Dal C++"));
+    registraTipiSchermateTemiInfo();
 }
