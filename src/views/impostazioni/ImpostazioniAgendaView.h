@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "properties/ColorPickerPopUp.h"
+#include "views/common/CalloutModal.h"
 #include "views/common/Schermata.h"
 
 #include <QColor>
-
-class CalloutModal;
-class ColorPickerPopUp;
 
 // The agenda settings: how the agenda opens and what its event lines show.
 // The preferences are the state: every control writes its preference the

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "properties/ColorPickerPopUp.h"
+#include "views/common/CalloutModal.h"
 #include "views/common/Schermata.h"
 
 #include <QColor>
 #include <QStringList>
-
-class CalloutModal;
-class ColorPickerPopUp;
 
 // The theme screen: a foreground and a background colour, each picked in a
 // drop-down panel and stored at once; and, when the image part is in use,
