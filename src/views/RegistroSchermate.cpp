@@ -10,6 +10,7 @@
 #include "views/impostazioni/ImpostazioniView.h"
 #include "views/login/LoginView.h"
 #include "views/strumenti/StrumentiView.h"
+#include "views/RegistroSchermateInfo.h"
 
 #include <QQmlEngine>
 
@@ -37,6 +38,7 @@ void registraSchermate(Navigatore &n)
     aggiungi<RipristinoView>(n, "RipristinoView", "qrc:/views/database/RipristinoView.qml");
     aggiungi<AggiornamentoView>(n, "AggiornamentoView", "qrc:/views/database/AggiornamentoView.qml");
     aggiungi<TestView>(n, "TestView", "qrc:/diagnostics/TestView.qml");
+    registraSchermateTemiInfo(n);
 }
 
 void registraTipiSchermate()
@@ -49,4 +51,5 @@ void registraTipiSchermate()
     tipo<RipristinoView>("RipristinoView");
     tipo<AggiornamentoView>("AggiornamentoView");
     tipo<TestView>("TestView");
+    registraTipiSchermateTemiInfo();
 }

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvan
+
+// The maker's contacts: each button hands its address to the system.
+Page {
+    id: root
+    property QtObject schermata
+    readonly property int margine: Misure.doublePadding * 2
+
+    background: Rectangle { color: Colors.coloreBackground }
+
+    header: ActionBarSkinOrvan {
+        titolo: root.schermata ? root.schermata.titolo : ""
+        navigazione: ToolButton {
+            objectName: "indietro"
+            icon.source: IconeAzioni.indietro
+            icon.color: "transparent"
+            onClicked: root.schermata.indietro()
+        }
+    }
+
+    component Voce: Column {
+        property alias etichetta: testoEtichetta.text
+        property alias pulsante: bottone
+        width: parent.width
+        spacing: Misure.padding
+        Label {
+            id: testoEtichetta
+            color: Colors.coloreLabel
+            font.pixelSize: Misure.littleLabelSize
+            textFormat: Text.PlainText
+        }
+        ButtonSkinOrvan {
+            id: bottone
+            width: parent.width
+            height: Misure.buttonHeight
+            font.pixelSize: Misure.medLabelSize
+        }
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: root.margine
+        spacing: root.margine * 2
+
+        Label {
+            width: parent.width
+            text: "Per informazioni, assistenza e per provare il programma dello studio:"
+            wrapMode: Text.WordWrap
+            color: Colors.coloreLabel
+            font.pixelSize: Misure.medLabelSize
+            textFormat: Text.PlainText
+        }
+        Voce {
+            objectName: "chiama"
+            etichetta: "Telefono"
+            pulsante.text: root.schermata ? root.schermata.telefono : ""
+            pulsante.onClicked: root.schermata.chiama()
+        }
+        Voce {
+            objectName: "email"
+            etichetta: "Email"
+            pulsante.text: root.schermata ? root.schermata.mail : ""
+            pulsante.onClicked: root.schermata.scriviEmail()
+        }
+        Voce {
+            objectName: "sito"
+            etichetta: "Sito"
+            pulsante.text: root.schermata ? root.schermata.sito : ""
+            pulsante.onClicked: root.schermata.apriSito()
+        }
+    }
+
+    ButtonSkinThinOrvan {
+        objectName: "diagnostica"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: root.margine
+        text: "Diagnostica"
+        font.pixelSize: Misure.littleLabelSize
+        onClicked: root.schermata.diagnostica()
+    }
+}

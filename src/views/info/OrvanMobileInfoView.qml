@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvan
+
+// What the app is, and a button that writes to the maker.
+Page {
+    id: root
+    property QtObject schermata
+    readonly property int margine: Misure.doublePadding * 2
+
+    background: Rectangle { color: Colors.coloreBackground }
+
+    header: ActionBarSkinOrvan {
+        titolo: root.schermata ? root.schermata.titolo : ""
+        navigazione: ToolButton {
+            objectName: "indietro"
+            icon.source: IconeAzioni.indietro
+            icon.color: "transparent"
+            onClicked: root.schermata.indietro()
+        }
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: root.margine
+        spacing: root.margine * 2
+
+        TextAreaBlackSkinOrvan {
+            objectName: "testo"
+            width: parent.width
+            readOnly: true
+            wrapMode: TextEdit.WordWrap
+            textFormat: TextEdit.PlainText
+            font.pixelSize: Misure.medLabelSize
+            text: "Orvan porta con te le pratiche, i contatti, le note e l'agenda dello studio, "
+                  + "e si sincronizza con il programma che usi in ufficio.\n\n"
+                  + "Hai domande, suggerimenti o vuoi segnalare un problema? Scrivici: "
+                  + "ti risponderemo al più presto."
+        }
+        ButtonSkinOrvan {
+            objectName: "btnEmail"
+            width: parent.width
+            height: Misure.buttonHeight
+            font.pixelSize: Misure.medLabelSize
+            text: "Scrivici una email"
+            onClicked: root.schermata.scriviEmail()
+        }
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvan
+
+// The theme screen: the two colours, each with its preview square and the
+// button of its drop-down picker, then the image part when it is in use.
+Page {
+    id: root
+    property QtObject schermata
+    readonly property int margine: Misure.doublePadding * 2
+    readonly property int latoAnteprima: Misure.buttonHeight
+
+    palette.windowText: Colors.coloreLabel
+    background: Rectangle { color: Colors.coloreBackground }
+
+    header: ActionBarSkinOrvan {
+        titolo: root.schermata ? root.schermata.titolo : ""
+        navigazione: ToolButton {
+            objectName: "indietro"
+            icon.source: IconeAzioni.indietro
+            icon.color: "transparent"
+            onClicked: root.schermata.indietro()
+        }
+    }
+
+    component Titolo: Label {
+        color: Colors.coloreLabel
+        font.pixelSize: Misure.medLabelSize
+        textFormat: Text.PlainText
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: root.margine
+        contentHeight: colonna.height
+        clip: true
+
+        Column {
+            id: colonna
+            width: parent.width
+            spacing: root.margine
+
+            Titolo { text: "Colore Pulsanti" }
+            Row {
+                spacing: root.margine
+                Rectangle {
+                    id: rettangoloForeground
+                    objectName: "rettangoloForeground"
+                    width: root.latoAnteprima
+                    height: root.latoAnteprima
+                    color: root.schermata ? root.schermata.coloreForeground : "transparent"
+                    border.color: Colors.coloreLabel
+                }
+                ButtonSkinOrvan {
+                    id: calloutButtonForeground
+                    objectName: "calloutButtonForeground"
+                    text: "Scegli il colore"
+                    height: root.latoAnteprima
+                    onClicked: root.schermata.pannelloForeground.open(calloutButtonForeground, true)
+                }
+            }
+
+            Titolo { text: "Colore Sfondo" }
+            Row {
+                spacing: root.margine
+                Rectangle {
+                    id: rettangoloBackground
+                    objectName: "rettangoloBackground"
+                    width: root.latoAnteprima
+                    height: root.latoAnteprima
+                    color: root.schermata ? root.schermata.coloreBackground : "transparent"
+                    border.color: Colors.coloreLabel
+                }
+                ButtonSkinOrvan {
+                    id: calloutButtonBackground
+                    objectName: "calloutButtonBackground"
+                    text: "Scegli il colore"
+                    height: root.latoAnteprima
+                    onClicked: root.schermata.pannelloBackground.open(calloutButtonBackground, true)
+                }
+            }
+
+            Rectangle {
+                objectName: "labelSeparator"
+                visible: root.schermata ? root.schermata.usaImmagine : false
+                width: parent.width
+                height: 1
+                color: Colors.coloreForeground
+            }
+            Titolo {
+                objectName: "labelImmagineSfondo"
+                visible: root.schermata ? root.schermata.usaImmagine : false
+                text: "Immagine Sfondo"
+            }
+            Image {
+                objectName: "backgroundImage"
+                visible: source.toString() !== ""
+                width: parent.width
+                height: width / 2
+                fillMode: Image.PreserveAspectCrop
+                source: root.schermata && root.schermata.immagineSfondo !== "" ? "qrc:/" + root.schermata.immagineSfondo : ""
+            }
+            Repeater {
+                model: root.schermata && root.schermata.usaImmagine ? 2 : 0
+                delegate: Row {
+                    required property int index
+                    readonly property int gruppo: index
+                    objectName: index === 0 ? "gruppo1" : "gruppo2"
+                    spacing: Misure.padding
+                    Repeater {
+                        model: 3
+                        delegate: Image {
+                            required property int index
+                            readonly property int numero: gruppo * 3 + index
+                            width: root.schermata.latoMiniatura
+                            height: width
+                            fillMode: Image.PreserveAspectCrop
+                            source: "qrc:/" + root.schermata.miniature[numero]
+                            TapHandler { onTapped: root.schermata.toccoMiniatura(numero) }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PannelloCallout {
+        logica: root.schermata ? root.schermata.pannelloForeground : null
+        ColorPickerGriglia {
+            objectName: "pickerForeground"
+            width: Math.floor(Misure.popUpWidth * 0.8)
+            implicitWidth: width
+            picker: root.schermata ? root.schermata.pickerForeground : null
+            onToccato: function(x, y) { root.schermata.toccoForeground(x, y) }
+        }
+    }
+    PannelloCallout {
+        logica: root.schermata ? root.schermata.pannelloBackground : null
+        ColorPickerGriglia {
+            objectName: "pickerBackground"
+            width: Math.floor(Misure.popUpWidth * 0.8)
+            implicitWidth: width
+            picker: root.schermata ? root.schermata.pickerBackground : null
+            onToccato: function(x, y) { root.schermata.toccoBackground(x, y) }
+        }
+    }
+}
