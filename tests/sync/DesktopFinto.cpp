@@ -315,6 +315,15 @@ void DesktopFinto::memorizza(const QDomElement &record)
     m_archivio[r.radice].insert(r.id, r);
 }
 
+QByteArray DesktopFinto::rispostaCompleta() const
+{
+    QByteArray corpo = "<orvansync2>\n";
+    for (const QString &radice : radiciSincronizzate())
+        for (const Record &r : m_archivio.value(radice))
+            corpo += scrivi(r) + '\n';
+    return corpo + "</orvansync2>";
+}
+
 QByteArray DesktopFinto::scrivi(const Record &r) const
 {
     QByteArray x = "<" + r.radice.toUtf8() + "><id>" + esc(r.id) + "</id>";

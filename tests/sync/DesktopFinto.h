@@ -61,6 +61,9 @@ public:
     static QString idGenerato(const QString &radice, int n) { return QStringLiteral("D") + radice + QString::number(n); }
     static QString idVecchio(const QString &radice, int n) { return QStringLiteral("V") + radice + QString::number(n); }
 
+    // Every record of its own store in one records answer, as it writes them.
+    [[nodiscard]] QByteArray rispostaCompleta() const;
+
     // The store: root, then id.
     [[nodiscard]] const QMap<QString, QMap<QString, Record>> &archivio() const { return m_archivio; }
     [[nodiscard]] int numeroRecord(const QString &radice) const { return int(m_archivio.value(radice).size()); }
