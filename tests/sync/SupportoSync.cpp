@@ -7,7 +7,10 @@
 #include "database/Resolver.h"
 #include "sync/GestoreSync.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -26,8 +29,21 @@ bool esegui(const QString &url, ListenerSync &listener, const Opzioni &opzioni, 
     sync->setUrl(url);
     sync->setSimulazione(opzioni.simulazione);
     sync->setVerbose(opzioni.verbose);
+    // An event loop that ends when the instance goes: no polling between the steps.
+    QEventLoop ciclo;
+    QTimer scadenza;
+    scadenza.setSingleShot(true);
+    QObject::connect(&scadenza, &QTimer::timeout, &ciclo, &QEventLoop::quit);
+    QObject::connect(sync.data(), &QObject::destroyed, &ciclo, &QEventLoop::quit);
+    QElapsedTimer trascorso;
+    trascorso.start();
     sync->iniziaSync(opzioni.password);
-    return QTest::qWaitFor([&] { return sync.isNull(); }, timeoutMs);
+    if (!sync.isNull()) {
+        scadenza.start(timeoutMs);
+        ciclo.exec();
+    }
+    const int resto = qMax(0, timeoutMs - int(trascorso.elapsed()));
+    return QTest::qWaitFor([&] { return sync.isNull(); }, qMax(resto, 1));
 }
 
 QStringList valori(const QString &sql, const QVariantList &parametri)
