@@ -2,11 +2,12 @@
 #include "coerenza/Eliminazione.h"
 
 #include "objects/LetturaXML.h"
+#include "sync/GestoreSync.h"
 
 Eliminazione Eliminazione::getFromXML(const QDomElement &elemento)
 {
     Eliminazione e;
-    e.tabella = LetturaXML::getString(elemento, XML_TABELLA, QStringLiteral(""));
-    e.id = LetturaXML::getString(elemento, XML_ID, QStringLiteral("0"));
+    e.tabella = LetturaXML::getString(elemento, GestoreSync::TABELLA, QStringLiteral(""));
+    e.id = LetturaXML::getString(elemento, GestoreSync::ID, QStringLiteral("0"));
     return e;
 }

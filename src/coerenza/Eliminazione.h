@@ -9,11 +9,9 @@ class Eliminazione
 {
 public:
     static inline const QString XML_ROOT = QStringLiteral("eli");
-    // The child names the sync client uses for a table and a record id.
-    static inline const QString XML_TABELLA = QStringLiteral("tab");
-    static inline const QString XML_ID = QStringLiteral("id");
 
-    // Table "" and id "0" for missing children.
+    // Reads the children named by GestoreSync::TABELLA and GestoreSync::ID;
+    // table "" and id "0" for missing children.
     static Eliminazione getFromXML(const QDomElement &elemento);
 
     [[nodiscard]] QString getTabella() const { return tabella; }

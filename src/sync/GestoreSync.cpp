@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "sync/GestoreSync.h"
+
+#include "M.h"
+#include "coerenza/ControlloCoerenza.h"
+#include "coerenza/ElementoCoerenza.h"
+#include "common/Definizioni.h"
+#include "common/HelperDate.h"
+#include "common/HelperURL.h"
+#include "common/HelperXML.h"
+#include "common/Orologio.h"
+#include "common/Preferenze.h"
+#include "database/ResolverGenerico.h"
+#include "objects/Appuntamento.h"
+#include "objects/Comune.h"
+#include "objects/Fase.h"
+#include "objects/Pratica.h"
+#include "objects/Soggetto.h"
+#include "objects/SoggettoPratica.h"
+#include "sync/TestiSync.h"
+
+#include <QDebug>
+#include <algorithm>
+
+namespace {
+QString numero(qsizetype n)
+{
+    return QString::number(n);
+}
+
+QStringList radiciRecord()
+{
+    QStringList r;
+    for (const auto &t : GestoreSync::getTipologie())
+        r << t.radice;
+    return r;
+}
+} // namespace
+
+const QList<GestoreSync::Tipologia> &GestoreSync::getTipologie()
+{
+    static const QList<Tipologia> tipologie{
+        {Comune::XML_ROOT, Definizioni::COMUNE},
+        {Appuntamento::XML_ROOT, Definizioni::APPUNTAMENTO},
+        {Soggetto::XML_ROOT, Definizioni::SOGGETTO},
+        {Pratica::XML_ROOT, Definizioni::PRATICA},
+        {SoggettoPratica::XML_ROOT, Definizioni::SOGGETTOPRATICA},
+        {Fase::XML_ROOT, Definizioni::FASE},
+    };
+    return tipologie;
+}
+
+GestoreSync::GestoreSync(QObject *parent) : QObject(parent) {}
+
+GestoreSync::~GestoreSync()
+{
+    // An exchange still under way is cancelled; it reports nothing more.
+    for (HelperURL *h : findChildren<HelperURL *>(QString(), Qt::FindDirectChildrenOnly)) {
+        h->disconnect(this);
+        h->setListener(nullptr);
+    }
+}
+
+// ---- Start
+
+void GestoreSync::iniziaSync(const QString &password)
+{
+    if (m_stato != Stato::Creato) {
+        qWarning() << "GestoreSync: una sincronizzazione serve una sola esecuzione";
+        return;
+    }
+    m_stato = Stato::InCorso;
+    try {
+        m_oggettiDaInviare.clear();
+        m_listaTsTarget.clear();
+        const qint64 ultima = DBObject::millisecondi(
+            Preferenze::getPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, Definizioni::ULTIMA_SINCRONIZZAZIONE_DEFAULT));
+        QDomDocument messaggio = MessaggiSync::passo1(m_simulazione, password, Orologio::adesso(), ultima);
+        QDomElement radice = messaggio.documentElement();
+
+        if (ultima > 0)
+            m_listener->info(M::m(TestiSync::ULTIMA_SYNC) + HelperDate::getDMYHM(QDateTime::fromMSecsSinceEpoch(ultima)));
+        else
+            m_listener->info(M::m(TestiSync::NESSUNA_SYNC));
+
+        ListaModifiche modifiche = leggiModifiche();
+        m_supportate.controllaModifiche(modifiche);
+        for (const auto &m : modifiche) {
+            if (m_verbose) {
+                const qint64 ts = DBObject::millisecondi(m->getTs());
+                m_listener->info(M::m(TestiSync::TABELLA) + m->getTabella()
+                                 + (ts == 0 ? M::m(TestiSync::MAI_MODIFICATA)
+                                            : M::m(TestiSync::MODIFICATA_IL)
+                                                  + HelperDate::getDMYHMnumerico(QDateTime::fromMSecsSinceEpoch(ts))));
+            }
+            radice.appendChild(m->toXML(messaggio));
+        }
+        invia(messaggio);
+    } catch (const std::exception &e) {
+        terminaConErrore(EccezioneUtente::da(e));
+    }
+}
+
+ListaModifiche GestoreSync::leggiModifiche() const
+{
+    ListaModifiche lista;
+    for (const auto &o : ResolverGenerico::getInstance().getListaCompletaSync(DefinizioniCommon::MODIFICA))
+        if (auto m = std::dynamic_pointer_cast<Modifica>(o))
+            lista.append(m);
+    return lista;
+}
+
+// ---- Replies
+
+void GestoreSync::setDati(const QVariant &dati)
+{
+    if (m_stato == Stato::Terminato)
+        return;
+    elabora(dati.value<QDomDocument>().documentElement());
+}
+
+void GestoreSync::elabora(const QDomElement &risposta)
+{
+    if (m_stato == Stato::Terminato)
+        return;
+    m_stato = Stato::InCorso;
+    try {
+        const MessaggiSync::Tipo tipo = MessaggiSync::getTipo(risposta);
+        if (tipo == MessaggiSync::Tipo::NonSupportata) {
+            terminaConErrore(EccezioneUtente(M::m(TestiSync::RISPOSTA_NON_SUPPORTATA)));
+            return;
+        }
+        // Junk in any time of the reply refuses it whole, before anything is done.
+        MessaggiSync::controllaTempi(risposta, tipo, radiciRecord());
+        switch (tipo) {
+        case MessaggiSync::Tipo::Passo1:
+            elaboraPasso1(risposta);
+            break;
+        case MessaggiSync::Tipo::Passo2:
+            elaboraPasso2(risposta);
+            break;
+        case MessaggiSync::Tipo::Passo3:
+            elaboraPasso3(risposta);
+            break;
+        case MessaggiSync::Tipo::Finale:
+            elaboraMessaggio(risposta);
+            break;
+        case MessaggiSync::Tipo::NonSupportata:
+            break;
+        }
+    } catch (const std::exception &e) {
+        terminaConErrore(EccezioneUtente::da(e));
+    } catch (...) {
+        terminaConErrore(EccezioneUtente(M::m(TestiSync::RISPOSTA_NON_SUPPORTATA)));
+    }
+}
+
+void GestoreSync::elaboraPasso1(const QDomElement &risposta)
+{
+    m_sessione = MessaggiSync::getSessione(risposta);
+    QDomDocument messaggio = MessaggiSync::batch(m_sessione);
+    eseguiEliminazioni(risposta);
+    raccogliRichieste(risposta);
+
+    // The batch takes records off the end of the pending list.
+    QDomElement radice = messaggio.documentElement();
+    int presi = 0;
+    while (!m_oggettiDaInviare.isEmpty() && presi < OGGETTIMAX) {
+        const std::shared_ptr<DBObject> o = m_oggettiDaInviare.takeLast();
+        if (o)
+            radice.appendChild(o->toXML(messaggio));
+        ++presi;
+    }
+    m_listener->info(M::m(TestiSync::INVIATI) + numero(presi) + M::m(TestiSync::OGGETTI));
+    if (!m_oggettiDaInviare.isEmpty()) {
+        m_listener->info(M::m(TestiSync::NE_MANCANO) + numero(m_oggettiDaInviare.size()));
+        MessaggiSync::setIncompleto(radice);
+    }
+    invia(messaggio);
+}
+
+void GestoreSync::eseguiEliminazioni(const QDomElement &risposta)
+{
+    const QList<Eliminazione> eliminazioni = MessaggiSync::getEliminazioni(risposta);
+    if (!eliminazioni.isEmpty())
+        m_listener->info(M::m(TestiSync::ELIMINAZIONI) + numero(eliminazioni.size()));
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    for (const Eliminazione &e : eliminazioni) {
+        if (e.getTabella().isEmpty())
+            continue;
+        try {
+            // The peer's name only selects one of our own tables.
+            const int tipo = Definizioni::getTipo(e.getTabella());
+            const std::shared_ptr<DBObject> o = resolver.getOggetto(e.getId(), tipo);
+            if (!o) {
+                m_listener->info(M::m(TestiSync::ID) + e.getId() + M::m(TestiSync::NON_TROVATO_IN) + e.getTabella());
+                continue;
+            }
+            if (!m_simulazione)
+                o->elimina();
+        } catch (const std::exception &errore) {
+            qDebug().noquote() << QStringLiteral("Eliminazione non eseguita: ") + EccezioneUtente::da(errore).getMessage();
+            throw EccezioneUtente(M::m(TestiSync::ERRORE_ELIMINAZIONE) + e.getTabella());
+        }
+    }
+}
+
+void GestoreSync::raccogliRichieste(const QDomElement &risposta)
+{
+    const QList<MessaggiSync::Richiesta> richieste = MessaggiSync::getRichieste(risposta);
+    if (!richieste.isEmpty()) {
+        if (m_verbose) {
+            QStringList nomi;
+            for (const auto &r : richieste)
+                nomi << r.tabella;
+            m_listener->info(M::m(TestiSync::TABELLE_RICHIESTE) + nomi.join(QStringLiteral(", ")));
+        } else {
+            m_listener->info(M::m(TestiSync::TABELLE_RICHIESTE_SERVER) + numero(richieste.size()));
+        }
+    }
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    for (const auto &r : richieste) {
+        auto target = std::make_shared<Modifica>();
+        target->setTabella(r.tabella);
+        target->setTs(r.tst);
+        m_listaTsTarget.append(target);
+
+        int tipo = DefinizioniCommon::UNDEFINED;
+        try {
+            tipo = Definizioni::getTipo(r.tabella);
+        } catch (const EccezioneUtente &) {
+            continue; // a table we do not know has nothing to send
+        }
+        const ListaOggetti lista = resolver.getListaModificatiDopo(tipo, r.ts);
+        if (!lista.isEmpty())
+            m_listener->info(M::m(TestiSync::INVIO) + numero(lista.size()) + M::m(TestiSync::ELEMENTI_DALLA_TABELLA)
+                             + r.tabella);
+        m_oggettiDaInviare.append(lista);
+    }
+}
+
+void GestoreSync::elaboraPasso2(const QDomElement &risposta)
+{
+    for (const Tipologia &t : getTipologie())
+        elaboraDatiPasso2(risposta, t);
+    if (MessaggiSync::isAttributoUno(risposta, MessaggiSync::INCOMPLETO)) {
+        m_listener->info(M::m(TestiSync::CONTINUAZIONE));
+        invia(MessaggiSync::continuazione(m_sessione));
+        return;
+    }
+    applicaTimestampTarget();
+    const auto mancanti = ControlloCoerenza::getOggettiMancanti();
+    if (!mancanti.isEmpty())
+        m_listener->info(M::m(TestiSync::RICHIESTA_DI) + numero(mancanti.size()) + M::m(TestiSync::RIFERIMENTO_MANCANTE));
+    QDomDocument messaggio = MessaggiSync::passo3(m_sessione);
+    QDomElement radice = messaggio.documentElement();
+    for (const auto &m : mancanti)
+        radice.appendChild(m->toXML(messaggio));
+    invia(messaggio);
+}
+
+void GestoreSync::elaboraPasso3(const QDomElement &risposta)
+{
+    for (const Tipologia &t : getTipologie())
+        elaboraDatiPasso2(risposta, t);
+    applicaTimestampTarget();
+    const qint64 sessione = DBObject::millisecondi(MessaggiSync::getSessioneTempo(risposta));
+    if (sessione == 0)
+        m_listener->errore(EccezioneUtente(M::m(TestiSync::SENZA_DATA_SYNC)));
+    if (!m_simulazione)
+        Preferenze::setPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, double(sessione));
+    terminaCompletato();
+}
+
+void GestoreSync::elaboraMessaggio(const QDomElement &risposta)
+{
+    const QString testo = MessaggiSync::getErrore(risposta);
+    if (testo.isEmpty())
+        terminaCompletato();
+    else
+        terminaConErrore(EccezioneUtente(testo));
+}
+
+void GestoreSync::elaboraDatiPasso2(const QDomElement &risposta, const Tipologia &tipologia)
+{
+    const QList<QDomElement> elementi = HelperXML::getListaElementi(0, risposta, tipologia.radice);
+    const QString descrizione = Definizioni::getDescrizione(tipologia.tipo);
+    if (!elementi.isEmpty())
+        m_listener->info(M::m(TestiSync::RICEVUTI) + numero(elementi.size()) + M::m(TestiSync::ELEMENTI) + descrizione);
+
+    ResolverGenerico &resolver = ResolverGenerico::getInstance();
+    int nuovi = 0;
+    int modificati = 0;
+    resolver.beginTransaction();
+    try {
+        for (const QDomElement &e : elementi) {
+            const QString id = HelperXML::getString(e, DBObject::XML_ID, QStringLiteral(""));
+            std::shared_ptr<DBObject> o = resolver.getOggetto(id, tipologia.tipo);
+            if (!o) {
+                o = Definizioni::getNuovoOggetto(tipologia.tipo);
+                ++nuovi;
+            } else {
+                ++modificati;
+            }
+            // A new record takes the sender's id as its proposed id.
+            o->getFromXML(e);
+            if (!m_simulazione) {
+                o->setTsObbligato(MessaggiSync::getTsRecord(e));
+                o->salva();
+            }
+        }
+        resolver.commitTransazione();
+    } catch (...) {
+        try {
+            resolver.rollbackTransazione();
+        } catch (const std::exception &e) {
+            qDebug().noquote() << EccezioneUtente::da(e).getMessage(); // the first failure is the one to report
+        }
+        throw;
+    }
+    if (nuovi + modificati != 0)
+        m_listener->info(M::m(TestiSync::OGGETTI_TIPO) + descrizione + M::m(TestiSync::NUOVI) + numero(nuovi)
+                         + M::m(TestiSync::MODIFICATI) + numero(modificati));
+}
+
+void GestoreSync::applicaTimestampTarget()
+{
+    const ListaModifiche registro = leggiModifiche();
+    m_supportate.controllaModifiche(m_listaTsTarget);
+    if (m_simulazione)
+        return;
+    for (const auto &target : std::as_const(m_listaTsTarget)) {
+        const auto it = std::find_if(registro.cbegin(), registro.cend(),
+                                     [&](const auto &m) { return m->getTabella() == target->getTabella(); });
+        if (it != registro.cend()) {
+            (*it)->setTs(target->getTs());
+            (*it)->setTsObbligato(target->getTs());
+            (*it)->salva();
+        } else {
+            Modifica nuova;
+            nuova.setTabella(target->getTabella());
+            nuova.setTsObbligato(target->getTs());
+            nuova.salva();
+        }
+    }
+}
+
+// ---- Exchanges
+
+void GestoreSync::invia(const QDomDocument &messaggio)
+{
+    // The body holds the pass value and client data: it never goes to the trace.
+    auto *scambio = new HelperURL();
+    scambio->setParent(this);
+    scambio->setListener(this);
+    ++m_scambiAperti;
+    connect(scambio, &QObject::destroyed, this, [this] {
+        --m_scambiAperti;
+        rilasciaSeFinito();
+    });
+    scambio->getXMLdaXML(m_url, messaggio.documentElement());
+}
+
+void GestoreSync::errore(const EccezioneUtente &errore)
+{
+    // Every failure of the transport carries the stream-error code; the user
+    // is better served by the hint about address, desktop program and firewall.
+    if (errore.getMessage().contains(TestiSync::CODICE_TRASMISSIONE))
+        m_listener->errore(EccezioneUtente(M::m(TestiSync::SERVER_IRRAGGIUNGIBILE)));
+    else
+        m_listener->errore(errore);
+    termina();
+}
+
+void GestoreSync::richiedi(const QString &, Risposta risposta)
+{
+    if (risposta)
+        risposta(false);
+}
+
+// ---- End
+
+void GestoreSync::terminaConErrore(const EccezioneUtente &errore)
+{
+    termina();
+    m_listener->errore(errore);
+}
+
+void GestoreSync::terminaCompletato()
+{
+    termina();
+    m_listener->completato();
+}
+
+void GestoreSync::termina()
+{
+    m_stato = Stato::Terminato;
+    m_oggettiDaInviare.clear();
+    m_listaTsTarget.clear();
+    rilasciaSeFinito();
+}
+
+void GestoreSync::rilasciaSeFinito()
+{
+    if (m_stato == Stato::Terminato && m_scambiAperti == 0)
+        deleteLater();
+}
