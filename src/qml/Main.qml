@@ -33,6 +33,9 @@ ApplicationWindow {
                 pila.push(url, { schermata: schermata }, StackView.Immediate)
             else
                 pila.replace(pila.currentItem, url, { schermata: schermata }, operazione)
+            // An immediate replace plays no fade: the new page must not stay at the fade's start.
+            if (operazione === StackView.Immediate && pila.currentItem)
+                pila.currentItem.opacity = 1
         }
 
         replaceEnter: Transition {

@@ -51,6 +51,16 @@ private slots:
         QTest::qWait(Orvan::DURATA_MINIMA_SPLASH - 500);
         QVERIFY(splash->isVisible()); // at least two seconds
         QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 2000);
+
+        // Every kind of change leaves the new page fully shown.
+        for (int t : {int(Navigatore::Nessuna), int(Navigatore::Dissolvenza), int(Navigatore::SlidePush)}) {
+            app.getNavigatore()->pushView(QStringLiteral("EulaView"), QVariant(), t);
+            QTRY_VERIFY(pila->property("currentItem").value<QQuickItem *>() != pagina);
+            pagina = pila->property("currentItem").value<QQuickItem *>();
+            QTRY_COMPARE(pagina->opacity(), 1.0);
+            QTRY_VERIFY(!pila->property("busy").toBool());
+            QCOMPARE(pagina->opacity(), 1.0);
+        }
         qInstallMessageHandler(precedente);
         QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
     }

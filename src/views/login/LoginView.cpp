@@ -7,6 +7,7 @@
 #include "common/DefinizioniCommon.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Preferenze.h"
+#include "control/Temi.h"
 #include "database/Resolver.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "properties/Properties.h"
@@ -14,10 +15,6 @@
 #include "stats/Stats.h"
 #include "views/common/PopUpOk.h"
 
-#if __has_include("control/Temi.h")
-#include "control/Temi.h"
-#define ORVAN_CON_TEMI 1
-#endif
 
 LoginView::LoginView(QObject *parent) : Schermata(parent) {}
 
@@ -28,11 +25,7 @@ void LoginView::inizializza()
     // The second run of the start-up hook installs the fresh resolver this
     // screen opens; its errors reach the navigator, which shows them.
     OperazioniPianificate::getInstance().avvioApplicazione();
-#ifdef ORVAN_CON_TEMI
     Temi::caricaTema();
-#else
-    // THEME: Temi::caricaTema() goes here once the theme store is part of the app.
-#endif
     GestoreStatistiche::registra(Stats::APERTURA_PROGRAMMA);
 
     m_firstRun = !ResolverGenerico::getInstance().isDataBaseEsistente();
