@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "testlib/Ambiente.h"
+#include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
 #include "Orvan.h"
@@ -9,19 +10,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-namespace {
-QStringList &avvisi()
-{
-    static QStringList a;
-    return a;
-}
-void raccogli(QtMsgType tipo, const QMessageLogContext &, const QString &testo)
-{
-    if (tipo >= QtWarningMsg)
-        avvisi() << testo;
-}
-} // namespace
-
 class TestFinestra : public QObject
 {
     Q_OBJECT
@@ -30,8 +18,8 @@ class TestFinestra : public QObject
 private slots:
     void splashPoiPrimaSchermata()
     {
-        avvisi().clear();
-        const auto precedente = qInstallMessageHandler(&raccogli);
+        RaccoltaAvvisi::avvisi().clear();
+        RaccoltaAvvisi::installa();
         Orvan app;
         app.inizializza();
         QQmlApplicationEngine engine;
@@ -61,8 +49,8 @@ private slots:
             QTRY_VERIFY(!pila->property("busy").toBool());
             QCOMPARE(pagina->opacity(), 1.0);
         }
-        qInstallMessageHandler(precedente);
-        QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
+        RaccoltaAvvisi::rimuovi();
+        QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "testlib/Ambiente.h"
+#include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
 #include "OperazioniPianificateOrvan.h"
@@ -22,16 +23,6 @@
 #include <QTest>
 
 namespace {
-QStringList &avvisi()
-{
-    static QStringList a;
-    return a;
-}
-void raccogli(QtMsgType tipo, const QMessageLogContext &, const QString &testo)
-{
-    if (tipo >= QtWarningMsg)
-        avvisi() << testo;
-}
 
 // What ends with the app at a restart; the files and the preferences stay.
 void nuovaEsecuzione()
@@ -91,12 +82,12 @@ class TestPercorso : public QObject
 
 private slots:
     void init() { ambiente.azzera(); }
-    void cleanup() { qInstallMessageHandler(nullptr); }
+    void cleanup() { RaccoltaAvvisi::rimuovi(); }
 
     void primoAvvioPoiSecondo()
     {
-        avvisi().clear();
-        qInstallMessageHandler(&raccogli);
+        RaccoltaAvvisi::avvisi().clear();
+        RaccoltaAvvisi::installa();
         {
             App app;
             QVERIFY(app.avvia());
@@ -143,8 +134,8 @@ private slots:
             QCOMPARE(app.nav().getNomi(), QStringList{QStringLiteral("OrvanHomeView")});
             QCOMPARE(ResolverGenerico::getInstance().getNumeroOggetti(Definizioni::TABELLACOMUNI), 9048u);
         }
-        qInstallMessageHandler(nullptr);
-        QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
+        RaccoltaAvvisi::rimuovi();
+        QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
     }
 
     // Every frame screen's page loads in the real window without a QML warning.
@@ -158,8 +149,8 @@ private slots:
     void paginaSenzaAvvisi()
     {
         QFETCH(QString, schermata);
-        avvisi().clear();
-        qInstallMessageHandler(&raccogli);
+        RaccoltaAvvisi::avvisi().clear();
+        RaccoltaAvvisi::installa();
         {
             App app;
             QVERIFY(app.avvia());
@@ -170,8 +161,8 @@ private slots:
                      app.nav().getSchermataCorrente()->getTitolo());
             QTest::qWait(50);
         }
-        qInstallMessageHandler(nullptr);
-        QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
+        RaccoltaAvvisi::rimuovi();
+        QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
     }
 };
 

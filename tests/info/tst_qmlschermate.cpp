@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "testlib/Ambiente.h"
+#include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
 #include "../properties/Dispositivo.h"
@@ -27,23 +28,6 @@
 #include <memory>
 
 namespace {
-QStringList &avvisi()
-{
-    static QStringList a;
-    return a;
-}
-QtMessageHandler &precedente()
-{
-    static QtMessageHandler p = nullptr;
-    return p;
-}
-void raccogli(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
-{
-    if (tipo >= QtWarningMsg)
-        avvisi() << testo;
-    if (precedente())
-        precedente()(tipo, contesto, testo);
-}
 
 void registraUnaVolta()
 {
@@ -89,7 +73,7 @@ class TestQmlSchermate : public QObject
                                                               QVariant::fromValue<QObject *>(schermata.get())}}));
         auto *item = qobject_cast<QQuickItem *>(radice.get());
         if (!item) {
-            avvisi() << componente.errorString();
+            RaccoltaAvvisi::avvisi() << componente.errorString();
             return nullptr;
         }
         item->setParentItem(finestra->contentItem());
@@ -117,13 +101,13 @@ private slots:
     void initTestCase()
     {
         registraUnaVolta();
-        precedente() = qInstallMessageHandler(&raccogli);
+        RaccoltaAvvisi::installa();
         engine = std::make_unique<QQmlEngine>();
     }
     void cleanupTestCase()
     {
         engine.reset();
-        qInstallMessageHandler(precedente());
+        RaccoltaAvvisi::rimuovi();
     }
     void init()
     {
@@ -134,7 +118,7 @@ private slots:
         suDispositivo(160, 480, 800);
         Properties::aggiornaRisoluzione(QSize(480, 800));
         Scale::checkBigButtonSize();
-        avvisi().clear();
+        RaccoltaAvvisi::avvisi().clear();
         finestra = std::make_unique<QQuickWindow>();
         finestra->resize(480, 800);
         finestra->show();
@@ -146,7 +130,7 @@ private slots:
         schermata.reset();
         finestra.reset();
         Colors::resetPerTest();
-        QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
+        QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
     }
 
     void caricaSenzaAvvisi_data()
@@ -164,7 +148,7 @@ private slots:
     {
         QFETCH(Fabbrica, crea);
         QFETCH(QString, qml);
-        QVERIFY2(mostra(crea(), qml), qPrintable(avvisi().join(QLatin1Char('\n'))));
+        QVERIFY2(mostra(crea(), qml), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
         QVERIFY(!finestra->grabWindow().isNull());
         // No image part in this system: no preview, no label, no separator.
         if (qobject_cast<TemiView *>(schermata.get())) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "testlib/Ambiente.h"
+#include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
 #include "../properties/Dispositivo.h"
@@ -23,23 +24,6 @@
 #include <memory>
 
 namespace {
-QStringList &avvisi()
-{
-    static QStringList a;
-    return a;
-}
-QtMessageHandler &precedente()
-{
-    static QtMessageHandler p = nullptr;
-    return p;
-}
-void raccogli(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
-{
-    if (tipo >= QtWarningMsg)
-        avvisi() << testo;
-    if (precedente())
-        precedente()(tipo, contesto, testo);
-}
 
 void registraUnaVolta()
 {
@@ -74,7 +58,7 @@ class TestComponentiQml : public QObject
         componente.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Orvan\n" + corpo, QUrl(QStringLiteral("qrc:/prova.qml")));
         radice.reset(componente.create());
         if (!radice) {
-            avvisi() << componente.errorString();
+            RaccoltaAvvisi::avvisi() << componente.errorString();
             return nullptr;
         }
         auto *item = qobject_cast<QQuickItem *>(radice.get());
@@ -97,14 +81,14 @@ private slots:
     void initTestCase()
     {
         registraUnaVolta();
-        precedente() = qInstallMessageHandler(&raccogli);
+        RaccoltaAvvisi::installa();
         // One engine for the whole run: the singletons belong to the first engine that uses them.
         engine = std::make_unique<QQmlEngine>();
     }
     void cleanupTestCase()
     {
         engine.reset();
-        qInstallMessageHandler(precedente());
+        RaccoltaAvvisi::rimuovi();
     }
 
     void init()
@@ -115,7 +99,7 @@ private slots:
         suDispositivo(160, 480, 800);
         Properties::aggiornaRisoluzione(QSize(480, 800));
         Scale::checkBigButtonSize();
-        avvisi().clear();
+        RaccoltaAvvisi::avvisi().clear();
         finestra = std::make_unique<QQuickWindow>();
         finestra->resize(480, 800);
         finestra->setColor(QColor(0x30, 0x30, 0x30));
@@ -127,7 +111,7 @@ private slots:
         radice.reset();
         finestra.reset();
         CodaPopUpSiNo::resetPerTest();
-        QVERIFY2(avvisi().isEmpty(), qPrintable(avvisi().join(QLatin1Char('\n'))));
+        QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
     }
 
     void caricaSenzaAvvisi_data()
@@ -168,7 +152,7 @@ private slots:
     {
         QFETCH(QByteArray, corpo);
         QQuickItem *item = carica(corpo);
-        QVERIFY2(item, qPrintable(avvisi().join(QLatin1Char('\n'))));
+        QVERIFY2(item, qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
         QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
         if (radice->metaObject()->indexOfMethod("apri()") >= 0)
             QMetaObject::invokeMethod(radice.get(), "apri");
@@ -201,7 +185,7 @@ private slots:
         QFETCH(bool, dato);
         // FinestraPopUpSiNo is a window-level file, not a registered type: load it by its address.
         QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qml/FinestraPopUpSiNo.qml")));
-        avvisi().clear();
+        RaccoltaAvvisi::avvisi().clear();
         std::unique_ptr<QObject> box(componente.create());
         QVERIFY2(box, qPrintable(componente.errorString()));
         box->setProperty("parent", QVariant::fromValue(finestra->contentItem()));
