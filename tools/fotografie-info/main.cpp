@@ -3,6 +3,7 @@
 // screen, the agenda settings, the maker's screens and the demo-request
 // form in the real window, and saves a PNG of each.
 // usage: orvan_foto_info OUTPUT_DIR
+#include "../fotografie/AppFotografata.h"
 #include "Orvan.h"
 #include "common/Cartelle.h"
 #include "properties/ColorPickerPopUp.h"
@@ -57,20 +58,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString uscita = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(uscita);
-    QTemporaryDir dati;
-    Cartelle::setCartellaDati(dati.path());
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    // A fixed phone at 160 dpi: the same pictures every run.
-    FontiDispositivo::fissa(DatiDispositivo{QStringLiteral("android 13"), 160, 480, 800});
-
-    Orvan orvan;
-    orvan.inizializza();
-    QQmlApplicationEngine engine;
-    QQuickWindow *finestra = orvan.caricaFinestra(engine);
-    if (!finestra)
+    AppFotografata foto;
+    if (!foto.avvia(uscita))
         return 1;
-    orvan.avvia();
+    Orvan &orvan = foto.orvan;
+    QQuickWindow *finestra = foto.finestra;
     Navigatore *n = orvan.getNavigatore();
     const auto apri = [n](const char *nome) {
         // The default slide: an immediate replace leaves the page transparent

@@ -3,6 +3,7 @@
 // saves a PNG of each, so a reviewer can look at them.
 // usage: orvan_foto OUTPUT_DIR
 //        orvan_foto --skin OUTPUT_DIR GALLERY.qml   (every skin, icon and pop-up)
+#include "AppFotografata.h"
 #include "Orvan.h"
 #include "common/Cartelle.h"
 #include "common/DefinizioniCommon.h"
@@ -190,20 +191,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString uscita = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(uscita);
-    QTemporaryDir dati;
-    Cartelle::setCartellaDati(dati.path());
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    // A fixed Android phone at 160 dpi: the same pictures every run, the exit button included.
-    FontiDispositivo::fissa(DatiDispositivo{QStringLiteral("android 13"), 160, 480, 800});
-
-    Orvan orvan;
-    orvan.inizializza();
-    QQmlApplicationEngine engine;
-    QQuickWindow *finestra = orvan.caricaFinestra(engine);
-    if (!finestra)
+    // On the Android phone of the tools the home menu shows its exit button too.
+    AppFotografata foto;
+    if (!foto.avvia(uscita))
         return 1;
-    orvan.avvia();
+    Orvan &orvan = foto.orvan;
+    QQuickWindow *finestra = foto.finestra;
 
     Navigatore &nav = *orvan.getNavigatore();
     const auto su = [&nav](const char *nome) {
