@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "diagnostics/TestView.h"
 
+#include "ImpostazioniBuild.h"
+#include "sync/GestoreSync.h"
+
 #include "database/Resolver.h"
 #include "eccezioni/GestoreEccezioni.h"
 
@@ -44,9 +47,10 @@ void TestView::avviaSync()
     // action stops here and shows nothing.
     if (!GestoreEccezioni::proteggi([] { Resolver::inizializza(QString()); }))
         return;
-    // SYNC: once the sync client is part of the app, a new GestoreSync is made
-    // here, setUrl(m_testo) as typed, and iniziaSync(ImpostazioniBuild::PASS_SYNC)
-    // starts a real run with its no-op listener.
+    // A real run with its no-op listener: it shows nothing and owns itself.
+    auto *sync = new GestoreSync;
+    sync->setUrl(m_testo);
+    GestoreEccezioni::proteggi([sync] { sync->iniziaSync(QString::fromLatin1(ImpostazioniBuild::PASS_SYNC)); });
 }
 
 void TestView::provaNotifier()

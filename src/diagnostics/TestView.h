@@ -14,8 +14,6 @@ class TestView : public Schermata
     Q_OBJECT
     Q_PROPERTY(QString testo READ getTesto WRITE setTesto NOTIFY testoCambiato)
     Q_PROPERTY(QString testoCallback READ getTestoCallback NOTIFY testoCallbackCambiato)
-    // The sync button stays disabled until the sync client is part of the app.
-    Q_PROPERTY(bool syncDisponibile READ isSyncDisponibile CONSTANT)
 
 public:
     static inline const QString TITOLO = QStringLiteral("TestView");
@@ -29,7 +27,6 @@ public:
     [[nodiscard]] QString getTesto() const { return m_testo; }
     void setTesto(const QString &testo);
     [[nodiscard]] QString getTestoCallback() const { return m_testoCallback; }
-    [[nodiscard]] static bool isSyncDisponibile() { return false; }
 
     // The start button: open with the default password, then the sync.
     Q_INVOKABLE void avviaSync();

@@ -34,7 +34,6 @@ Item {
             Layout.preferredHeight: Misure.buttonHeight
             text: "Avvia sync"
             font.pixelSize: Misure.medLabelSize
-            enabled: root.schermata ? root.schermata.syncDisponibile : false
             onClicked: root.schermata.avviaSync()
         }
         ButtonSkinOrvan {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "SupportoSchermate.h"
 #include "testlib/Ambiente.h"
+#include "testlib/ServerHttpProva.h"
 #include "testlib/RegistroTest.h"
 
+#include "ImpostazioniBuild.h"
 #include "common/Definizioni.h"
 #include "common/Orologio.h"
 #include "control/Notifier.h"
@@ -132,7 +134,6 @@ private slots:
     void aspetto()
     {
         QCOMPARE(schermata()->getTitolo(), QStringLiteral("TestView"));
-        QVERIFY(!schermata()->isSyncDisponibile());
         QVERIFY(schermata()->getTestoCallback().isEmpty());
     }
 
@@ -169,11 +170,28 @@ private slots:
             creaDatabaseUtente(QStringLiteral("Avvocato#2024"), true);
         else
             creaDatabasePredefinito();
-        schermata()->setTesto(QString());
+        ServerHttpProva desktop;
+        schermata()->setTesto(desktop.indirizzo(QStringLiteral("/")));
         schermata()->avviaSync();
         QCOMPARE(resolver().isInizializzato(), !passwordUtente);
         QVERIFY(!PopUpOk::getInstance().isAperto()); // nothing is shown either way
         QCOMPARE(nav->getNomeCorrente(), QStringLiteral("TestView"));
+        if (passwordUtente) {
+            QTest::qWait(200);
+            QCOMPARE(desktop.numeroRichieste(), 0); // no open, no sync
+            return;
+        }
+        // A real run posts its first message with the pass value to the address as typed.
+        QVERIFY(desktop.attendiRichieste(1));
+        const RichiestaHttp prima = desktop.richieste().first();
+        QCOMPARE(prima.metodo, QByteArray("POST"));
+        QCOMPARE(prima.soloPercorso(), QStringLiteral("/"));
+        const QString corpo = QString::fromUtf8(prima.corpo);
+        QVERIFY2(corpo.contains(QStringLiteral("orvansync1")), qPrintable(corpo.left(200)));
+        QVERIFY(corpo.contains(QStringLiteral("<pas>") + QString::fromLatin1(ImpostazioniBuild::PASS_SYNC) + QStringLiteral("</pas>"))
+                || QUrl::fromPercentEncoding(prima.corpo).contains(QStringLiteral("<pas>") + QString::fromLatin1(ImpostazioniBuild::PASS_SYNC)));
+        QTest::qWait(100);
+        QVERIFY(!PopUpOk::getInstance().isAperto());
     }
 };
 
