@@ -307,6 +307,39 @@ void HelperURL::interrompi(bool scaduto)
     m_reply->abort(); // finished follows, and concludi reports why
 }
 
+QString HelperURL::descrizioneErrore(int codice, const QString &testoTecnico)
+{
+    // The user reads Italian; Qt's own text stays in brackets for whoever
+    // has to look into it.
+    QString testo;
+    switch (codice) {
+    case QNetworkReply::ConnectionRefusedError: testo = QStringLiteral("connessione rifiutata dal server"); break;
+    case QNetworkReply::RemoteHostClosedError: testo = QStringLiteral("il server ha chiuso la connessione"); break;
+    case QNetworkReply::HostNotFoundError: testo = QStringLiteral("server non trovato"); break;
+    case QNetworkReply::TimeoutError: testo = QStringLiteral("tempo di attesa scaduto"); break;
+    case QNetworkReply::OperationCanceledError: testo = QStringLiteral("operazione annullata"); break;
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError: testo = QStringLiteral("rete non disponibile"); break;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError: testo = QStringLiteral("errore del proxy"); break;
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError: testo = QStringLiteral("risposta del server non valida"); break;
+    default:
+        if (codice >= QNetworkReply::ContentAccessDenied && codice <= QNetworkReply::UnknownServerError)
+            testo = QStringLiteral("il server ha rifiutato la richiesta");
+        else
+            testo = QStringLiteral("errore di rete");
+        break;
+    }
+    if (!testoTecnico.isEmpty())
+        testo += QStringLiteral(" (") + testoTecnico + QLatin1Char(')');
+    return testo;
+}
+
 void HelperURL::concludi()
 {
     if (m_finito || !m_reply)
@@ -329,9 +362,12 @@ void HelperURL::concludi()
         m_listener->errore(EccezioneUtente(ERRORE_RISPOSTA_TROPPO_GRANDE.arg(limiteRisposta() / (1024.0 * 1024.0))));
     } else if (codice != QNetworkReply::NoError) {
         if (!m_erroreSicurezza.isEmpty() || codice == QNetworkReply::SslHandshakeFailedError)
-            m_listener->errore(EccezioneUtente(m_erroreSicurezza.isEmpty() ? testoErrore : m_erroreSicurezza));
+            m_listener->errore(EccezioneUtente(QStringLiteral("Connessione sicura non riuscita (")
+                                               + (m_erroreSicurezza.isEmpty() ? testoErrore : m_erroreSicurezza)
+                                               + QLatin1Char(')')));
         else
-            m_listener->errore(EccezioneUtente(ERRORE_TRASMISSIONE + QStringLiteral(": ") + testoErrore));
+            m_listener->errore(EccezioneUtente(ERRORE_TRASMISSIONE + QStringLiteral(": ")
+                                               + descrizioneErrore(int(codice), testoErrore)));
     } else if (m_esito == Esito::Download) {
         if (!m_fileDownload.isEmpty()) {
             try {

@@ -81,6 +81,9 @@ public:
     [[nodiscard]] static qint64 getLimiteRisposta();
     static void resetPerTest();
 
+    // The Italian words for a transport failure, with Qt's text in brackets.
+    [[nodiscard]] static QString descrizioneErrore(int codice, const QString &testoTecnico);
+
     // Name/value pairs in application/x-www-form-urlencoded form.
     [[nodiscard]] static QByteArray codificaForm(const QList<QPair<QString, QString>> &coppie);
 

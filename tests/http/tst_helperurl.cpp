@@ -176,7 +176,9 @@ private slots:
         h->getXMLdaXML(QStringLiteral("http://127.0.0.1:%1/").arg(ServerHttpProva::portaChiusa()), messaggio());
         QVERIFY(attendiFine(h));
         QCOMPARE(l.esiti().size(), 1);
-        QVERIFY2(l.esiti().constFirst().startsWith(TRASMISSIONE), qPrintable(l.esiti().constFirst()));
+        // The user reads why in Italian; Qt's own words follow in brackets.
+        QVERIFY2(l.esiti().constFirst().startsWith(TRASMISSIONE + QStringLiteral(": connessione rifiutata dal server (")),
+                 qPrintable(l.esiti().constFirst()));
     }
 
     // A certificate the client does not trust: the refusal's own text, and
