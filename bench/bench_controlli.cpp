@@ -6,6 +6,7 @@
 // costs over the engine's own time.
 #include "OperazioniPianificateOrvan.h"
 #include "common/Cartelle.h"
+#include "common/Orologio.h"
 #include "common/Definizioni.h"
 #include "control/Agenda.h"
 #include "control/Pratiche.h"
@@ -241,6 +242,7 @@ BENCHMARK(BM_GrigliaSQL)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    Orologio::preparaFusoOrario(); // as the app does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!cartella().isValid())

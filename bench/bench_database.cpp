@@ -5,6 +5,7 @@
 // what the encryption cost.
 #include "OperazioniPianificateOrvan.h"
 #include "common/Cartelle.h"
+#include "common/Orologio.h"
 #include "common/Definizioni.h"
 #include "database/Resolver.h"
 #include "objects/DBObject.h"
@@ -201,6 +202,7 @@ BENCHMARK(BM_CChiaroSenzaApertura)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    Orologio::preparaFusoOrario(); // as the app does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!cartella().isValid())

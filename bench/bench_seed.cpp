@@ -5,6 +5,7 @@
 #include "OperazioniPianificateOrvan.h"
 #include "RegistroRapporti.h"
 #include "common/Cartelle.h"
+#include "common/Orologio.h"
 #include "database/ComuniBundle.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/Resolver.h"
@@ -87,6 +88,7 @@ BENCHMARK(BM_CNudo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    Orologio::preparaFusoOrario(); // as the app does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!cartella().isValid())

@@ -132,6 +132,7 @@ void silenzioso(QtMsgType tipo, const QMessageLogContext &, const QString &testo
 
 int main(int argc, char **argv)
 {
+    Orologio::preparaFusoOrario(); // as the app does
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(silenzioso);
     benchmark::Initialize(&argc, argv);

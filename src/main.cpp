@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "Orvan.h"
+#include "common/Orologio.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    Orologio::preparaFusoOrario();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvan"));
     QGuiApplication::setApplicationName(QStringLiteral("Orvan"));

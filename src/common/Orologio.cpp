@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "common/Orologio.h"
 
+#include <QFileInfo>
+
 namespace {
 std::function<qint64()> &fonte()
 {
@@ -19,4 +21,10 @@ qint64 Orologio::adesso()
 void Orologio::setAdesso(std::function<qint64()> f)
 {
     fonte() = std::move(f);
+}
+
+void Orologio::preparaFusoOrario()
+{
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
 }

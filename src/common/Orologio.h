@@ -18,4 +18,9 @@ public:
         setAdesso([ms] { return ms; });
     }
     static void resetPerTest() { setAdesso({}); }
+
+    // Without TZ the C library looks at /etc/localtime again at every
+    // local-time conversion (a file system call per date of every row read):
+    // naming the same zone file once makes it load it a single time.
+    static void preparaFusoOrario();
 };
