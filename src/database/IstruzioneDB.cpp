@@ -215,7 +215,7 @@ QVariant IstruzioneDB::valore(int i) const
     }
 }
 
-QVariantMap IstruzioneDB::riga() const
+QVariantHash IstruzioneDB::riga() const
 {
     const int n = numeroColonne();
     if (m_nomi.size() != n) {
@@ -223,7 +223,8 @@ QVariantMap IstruzioneDB::riga() const
         for (int i = 0; i < n; ++i)
             m_nomi.append(nomeColonna(i));
     }
-    QVariantMap r;
+    QVariantHash r;
+    r.reserve(n);
     for (int i = 0; i < n; ++i)
         r.insert(m_nomi.at(i), valore(i));
     return r;

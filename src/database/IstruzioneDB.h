@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <QVariantMap>
+#include <QVariantHash>
 #include <utility>
 
 struct sqlite3;
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] QString nomeColonna(int i) const;
     [[nodiscard]] QVariant valore(int i) const;
     // The current row as a map from column name to value.
-    [[nodiscard]] QVariantMap riga() const;
+    [[nodiscard]] QVariantHash riga() const;
     [[nodiscard]] int numeroParametri() const;
 
     [[nodiscard]] sqlite3_stmt *handle() const { return m_stmt; }

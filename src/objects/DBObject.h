@@ -10,11 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
+#include <QVariantHash>
 #include <memory>
 
 // One result row: column name to value (NULL is an invalid QVariant).
-using Riga = QVariantMap;
+using Riga = QVariantHash;
 
 class DBObject;
 using ListaOggetti = QList<std::shared_ptr<DBObject>>;

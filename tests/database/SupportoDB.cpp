@@ -40,6 +40,7 @@ void SoggettoProva::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
     colonne = riga.keys();
+    colonne.sort(); // a row has no column order
     cognome = riga.value(QStringLiteral("cognome")).toString();
     nome = riga.value(QStringLiteral("nome")).toString();
 }
