@@ -6,6 +6,7 @@
 #include "common/Definizioni.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
+#include "control/Agenda.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "properties/Icone.h"
 #include "properties/Properties.h"
@@ -108,8 +109,7 @@ void OrvanHomeView::apriView(const QString &nome)
 void OrvanHomeView::apriAgenda()
 {
     GestoreStatistiche::registra(Stats::AGENDA);
-    // AGENDA: Agenda::inizializza() goes here, before either push, once the
-    // agenda controller is part of the app.
+    Agenda::inizializza();
     Navigatore *n = getNavigatore();
     if (!n)
         return;
