@@ -57,15 +57,12 @@ int Appuntamento::getTipoBean() const
 
 void Appuntamento::setDescrizione(const QString &descrizione)
 {
-    const QString v = limita(descrizione, 255);
-    controllaModifica(_descrizione, v);
-    _descrizione = v;
+    cambiaTesto(_descrizione, descrizione, 255);
 }
 
 void Appuntamento::setCompletato(bool completato)
 {
-    controllaModifica(_completato, completato);
-    _completato = completato;
+    cambia(_completato, completato);
 }
 
 void Appuntamento::setDataInizio(const QDateTime &data)
@@ -88,8 +85,7 @@ void Appuntamento::setDataPreavviso(const QDateTime &data)
 
 void Appuntamento::setOraFine(const QDateTime &data)
 {
-    controllaModifica(_dataFine, data);
-    _dataFine = data;
+    cambia(_dataFine, data);
 }
 
 void Appuntamento::setDataCompletamento(const QDateTime &data)
@@ -100,36 +96,27 @@ void Appuntamento::setDataCompletamento(const QDateTime &data)
 
 void Appuntamento::setCategoria(const QString &categoria)
 {
-    const QString v = limita(categoria, 50);
-    controllaModifica(_categoria, v);
-    _categoria = v;
+    cambiaTesto(_categoria, categoria, 50);
 }
 
 void Appuntamento::setRinviato(bool rinviato)
 {
-    controllaModifica(_rinviato, rinviato);
-    _rinviato = rinviato;
+    cambia(_rinviato, rinviato);
 }
 
 void Appuntamento::setAutorita(const QString &id)
 {
-    const QString v = limita(id, 50);
-    controllaModifica(_autorita, v);
-    _autorita = v;
+    cambiaTesto(_autorita, id, 50);
 }
 
 void Appuntamento::setIdLuogo(const QString &id)
 {
-    const QString v = limita(id, 50);
-    controllaModifica(_idLuogo, v);
-    _idLuogo = v;
+    cambiaTesto(_idLuogo, id, 50);
 }
 
 void Appuntamento::setIdPratica(const QString &id)
 {
-    const QString v = limita(id, 50);
-    controllaModifica(_idPratica, v);
-    _idPratica = v;
+    cambiaTesto(_idPratica, id, 50);
 }
 
 void Appuntamento::setLuogo(const Comune *comune)

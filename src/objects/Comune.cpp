@@ -24,17 +24,11 @@ int Comune::getTipoBean() const
     return Definizioni::COMUNE;
 }
 
-void Comune::imposta(QString &campo, const QString &valore, int larghezza)
-{
-    const QString v = limita(valore, larghezza);
-    controllaModifica(campo, v);
-    campo = v;
-}
 
-void Comune::setCitta(const QString &citta) { imposta(_citta, citta, 50); }
-void Comune::setCap(const QString &cap) { imposta(_cap, cap, 5); }
-void Comune::setProvincia(const QString &provincia) { imposta(_provincia, provincia, 2); }
-void Comune::setCodicefiscale(const QString &codice) { imposta(_codicefiscale, codice, 4); }
+void Comune::setCitta(const QString &citta) { cambiaTesto(_citta, citta, 50); }
+void Comune::setCap(const QString &cap) { cambiaTesto(_cap, cap, 5); }
+void Comune::setProvincia(const QString &provincia) { cambiaTesto(_provincia, provincia, 2); }
+void Comune::setCodicefiscale(const QString &codice) { cambiaTesto(_codicefiscale, codice, 4); }
 
 QString Comune::getQueryInsert() const
 {

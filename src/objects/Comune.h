@@ -39,7 +39,6 @@ protected:
     void setCampiStatement(QVariantList &parametri) const override;
 
 private:
-    void imposta(QString &campo, const QString &valore, int larghezza);
 
     QString _citta = QStringLiteral("");
     QString _cap = QStringLiteral("");

@@ -145,6 +145,16 @@ protected:
     // Dates by their milliseconds; a date and no date differ.
     void controllaModifica(const QDateTime &vecchio, const QDateTime &nuovo);
 
+    // What every setter does: mark the change, then store the value.
+    template<typename T, typename V>
+    void cambia(T &campo, const V &valore)
+    {
+        controllaModifica(campo, valore);
+        campo = valore;
+    }
+    // A text cut to its column's width first.
+    void cambiaTesto(QString &campo, const QString &valore, int larghezza) { cambia(campo, limita(valore, larghezza)); }
+
     QString _id = QStringLiteral("0");
     QString _idProposto;
     bool _modificato = false;

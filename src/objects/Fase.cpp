@@ -78,14 +78,12 @@ void Fase::setLuogoAutorita(const Comune *comune)
 
 void Fase::setIdTipoFase(const QString &id)
 {
-    controllaModifica(_idTipoFase, id);
-    _idTipoFase = id;
+    cambia(_idTipoFase, id);
 }
 
 void Fase::setIdPratica(const QString &id)
 {
-    controllaModifica(_idPratica, id);
-    _idPratica = id;
+    cambia(_idPratica, id);
 }
 
 void Fase::setDataInizio(const QDateTime &data)
@@ -96,26 +94,22 @@ void Fase::setDataInizio(const QDateTime &data)
 
 void Fase::setNumeroRuolo(qint32 numero)
 {
-    controllaModifica(_numeroRuolo, numero);
-    _numeroRuolo = numero;
+    cambia(_numeroRuolo, numero);
 }
 
 void Fase::setAnnoRuolo(qint32 anno)
 {
-    controllaModifica(_annoRuolo, anno);
-    _annoRuolo = anno;
+    cambia(_annoRuolo, anno);
 }
 
 void Fase::setIdAutorita(const QString &id)
 {
-    controllaModifica(_idAutorita, id);
-    _idAutorita = id;
+    cambia(_idAutorita, id);
 }
 
 void Fase::setIdLuogoAutorita(const QString &id)
 {
-    controllaModifica(_idLuogoAutorita, id);
-    _idLuogoAutorita = id;
+    cambia(_idLuogoAutorita, id);
 }
 
 void Fase::setGenitore(const DBObject &genitore)

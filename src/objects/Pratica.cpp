@@ -58,62 +58,48 @@ int Pratica::getTipoBean() const
 
 void Pratica::setNumeroPratica(qint32 numero)
 {
-    controllaModifica(_numeroPratica, numero);
-    _numeroPratica = numero;
+    cambia(_numeroPratica, numero);
 }
 
 void Pratica::setAnnoPratica(qint32 anno)
 {
-    controllaModifica(_annoPratica, anno);
-    _annoPratica = anno;
+    cambia(_annoPratica, anno);
 }
 
 void Pratica::setSerie(const QString &serie)
 {
-    const QString v = limita(serie, 5);
-    controllaModifica(_serie, v);
-    _serie = v;
+    cambiaTesto(_serie, serie, 5);
 }
 
 void Pratica::setOggetto(const QString &oggetto)
 {
-    const QString v = limita(oggetto, 255);
-    controllaModifica(_oggetto, v);
-    _oggetto = v;
+    cambiaTesto(_oggetto, oggetto, 255);
 }
 
 void Pratica::setValoreCausa(double valore)
 {
     const double v = std::isfinite(valore) ? valore : 0;
-    controllaModifica(_valoreCausa, v);
-    _valoreCausa = v;
+    cambia(_valoreCausa, v);
 }
 
 void Pratica::setUbicazione(const QString &ubicazione)
 {
-    const QString v = limita(ubicazione, 255);
-    controllaModifica(_ubicazione, v);
-    _ubicazione = v;
+    cambiaTesto(_ubicazione, ubicazione, 255);
 }
 
 void Pratica::setClassePratica(const QString &classe)
 {
-    const QString v = limita(classe, 20);
-    controllaModifica(_classePratica, v);
-    _classePratica = v;
+    cambiaTesto(_classePratica, classe, 20);
 }
 
 void Pratica::setIdIncaricato(const QString &id)
 {
-    controllaModifica(_idIncaricato, id);
-    _idIncaricato = id;
+    cambia(_idIncaricato, id);
 }
 
 void Pratica::setStatoPratica(const QString &stato)
 {
-    const QString v = limita(stato, 20);
-    controllaModifica(_statoPratica, v);
-    _statoPratica = v;
+    cambiaTesto(_statoPratica, stato, 20);
 }
 
 void Pratica::setDataCreazione(const QDateTime &data)

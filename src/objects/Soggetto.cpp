@@ -49,35 +49,27 @@ int Soggetto::getTipoBean() const
 
 // ---- Fields
 
-void Soggetto::imposta(QString &campo, const QString &valore, int larghezza)
-{
-    const QString v = limita(valore, larghezza);
-    controllaModifica(campo, v);
-    campo = v;
-}
 
-void Soggetto::setCognome(const QString &v) { imposta(_cognome, v, 50); }
-void Soggetto::setNome(const QString &v) { imposta(_nome, v, 50); }
-void Soggetto::setCodiceFiscale(const QString &v) { imposta(_codiceFiscale, v, 16); }
-void Soggetto::setPartitaIva(const QString &v) { imposta(_partitaIva, v, 13); }
-void Soggetto::setIndirizzo(const QString &v) { imposta(_indirizzo, v, 255); }
-void Soggetto::setTelefono(const QString &v) { imposta(_telefono, v, 50); }
-void Soggetto::setFax(const QString &v) { imposta(_fax, v, 50); }
-void Soggetto::setCellulare(const QString &v) { imposta(_cellulare, v, 50); }
-void Soggetto::setEmail(const QString &v) { imposta(_email, v, 50); }
-void Soggetto::setPec(const QString &v) { imposta(_pec, v, 50); }
-void Soggetto::setRuoloSoggetto(const QString &v) { imposta(_ruoloSoggetto, v, 50); }
+void Soggetto::setCognome(const QString &v) { cambiaTesto(_cognome, v, 50); }
+void Soggetto::setNome(const QString &v) { cambiaTesto(_nome, v, 50); }
+void Soggetto::setCodiceFiscale(const QString &v) { cambiaTesto(_codiceFiscale, v, 16); }
+void Soggetto::setPartitaIva(const QString &v) { cambiaTesto(_partitaIva, v, 13); }
+void Soggetto::setIndirizzo(const QString &v) { cambiaTesto(_indirizzo, v, 255); }
+void Soggetto::setTelefono(const QString &v) { cambiaTesto(_telefono, v, 50); }
+void Soggetto::setFax(const QString &v) { cambiaTesto(_fax, v, 50); }
+void Soggetto::setCellulare(const QString &v) { cambiaTesto(_cellulare, v, 50); }
+void Soggetto::setEmail(const QString &v) { cambiaTesto(_email, v, 50); }
+void Soggetto::setPec(const QString &v) { cambiaTesto(_pec, v, 50); }
+void Soggetto::setRuoloSoggetto(const QString &v) { cambiaTesto(_ruoloSoggetto, v, 50); }
 
 void Soggetto::setIdComune(const QString &id)
 {
-    controllaModifica(_idComune, id);
-    _idComune = id;
+    cambia(_idComune, id);
 }
 
 void Soggetto::setIdLuogoNascita(const QString &id)
 {
-    controllaModifica(_idLuogoNascita, id);
-    _idLuogoNascita = id;
+    cambia(_idLuogoNascita, id);
 }
 
 void Soggetto::setDataNascita(const QDateTime &data)
@@ -88,8 +80,7 @@ void Soggetto::setDataNascita(const QDateTime &data)
 
 void Soggetto::setGenere(qint32 genere)
 {
-    controllaModifica(_genere, genere);
-    _genere = genere;
+    cambia(_genere, genere);
 }
 
 std::shared_ptr<Comune> Soggetto::getComune() const

@@ -98,7 +98,6 @@ protected:
     void setCampiStatement(QVariantList &parametri) const override;
 
 private:
-    void imposta(QString &campo, const QString &valore, int larghezza);
 
     QString _cognome = QStringLiteral("");
     QString _nome = QStringLiteral("");

@@ -70,26 +70,22 @@ void SoggettoPratica::setDifensore(const Soggetto *difensore)
 
 void SoggettoPratica::setIdSoggetto(const QString &id)
 {
-    controllaModifica(_idSoggetto, id);
-    _idSoggetto = id;
+    cambia(_idSoggetto, id);
 }
 
 void SoggettoPratica::setIdPratica(const QString &id)
 {
-    controllaModifica(_idPratica, id);
-    _idPratica = id;
+    cambia(_idPratica, id);
 }
 
 void SoggettoPratica::setIdVeicolo(const QString &id)
 {
-    controllaModifica(_idVeicolo, id);
-    _idVeicolo = id;
+    cambia(_idVeicolo, id);
 }
 
 void SoggettoPratica::setIdDifensore(const QString &id)
 {
-    controllaModifica(_idDifensore, id);
-    _idDifensore = id;
+    cambia(_idDifensore, id);
 }
 
 void SoggettoPratica::setGenitore(const DBObject &genitore)
