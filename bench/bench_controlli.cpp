@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "AvvioBench.h"
 #include "RegistroRapporti.h"
 
 #include <benchmark/benchmark.h>
@@ -247,9 +248,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (!cartella().isValid())
         return 1;
-    Cartelle::setCartellaDati(cartella().path());
-    Cartelle::setCartellaInstallazione(cartella().path());
-    OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+    avviaComeLApp(cartella().path());
     Resolver::setFabbricaSeedComuni({});
     Resolver::inizializza(QString());
     riempi();

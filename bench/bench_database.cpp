@@ -9,6 +9,7 @@
 #include "common/Definizioni.h"
 #include "database/Resolver.h"
 #include "objects/DBObject.h"
+#include "AvvioBench.h"
 #include "RegistroRapporti.h"
 
 #include <QCoreApplication>
@@ -207,9 +208,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (!cartella().isValid())
         return 1;
-    Cartelle::setCartellaDati(cartella().path());
-    Cartelle::setCartellaInstallazione(cartella().path());
-    OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+    avviaComeLApp(cartella().path());
     Definizioni::registraTipo(Definizioni::COMUNE, [] { return std::make_shared<ComuneBench>(); });
 
     RegistroRapporti registro;

@@ -3,6 +3,7 @@
 // beside the same rows inserted with bare SQLCipher calls on a file keyed the
 // same way, so the seed's own cost shows as a ratio.
 #include "OperazioniPianificateOrvan.h"
+#include "AvvioBench.h"
 #include "RegistroRapporti.h"
 #include "common/Cartelle.h"
 #include "common/Orologio.h"
@@ -93,9 +94,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (!cartella().isValid())
         return 1;
-    Cartelle::setCartellaDati(cartella().path());
-    Cartelle::setCartellaInstallazione(cartella().path());
-    OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+    avviaComeLApp(cartella().path());
     Resolver::setFabbricaSeedComuni({}); // the benchmark runs the seed itself
     Resolver::inizializza(QString());
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "AvvioBench.h"
 #include "RegistroRapporti.h"
 
 #include <benchmark/benchmark.h>
@@ -140,10 +141,8 @@ int main(int argc, char **argv)
         return 1;
     QStandardPaths::setTestModeEnabled(true);
     Preferenze::resetPerTest();
-    Cartelle::setCartellaDati(cartella().path());
-    Cartelle::setCartellaInstallazione(cartella().path());
     Orologio::fissa(1600000000000);
-    OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+    avviaComeLApp(cartella().path());
     Resolver::setFabbricaSeedComuni({});
 
     RegistroRapporti registro;
