@@ -1,26 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "Navigatore.h"
 
+#include "Orvan.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "views/common/Schermata.h"
 
-namespace {
-// A screen may navigate from inside its own handler: it is retired through
-// the event loop, never deleted under its own feet.
-void ritira(Schermata *s)
-{
-    if (s)
-        s->deleteLater();
-}
-} // namespace
+Navigatore::Navigatore(QObject *parent) : Navigazione(parent) {}
 
-Navigatore::Navigatore(QObject *parent) : QObject(parent), m_corrente(nullptr, &ritira) {}
-
-Navigatore::~Navigatore()
-{
-    // The app is going away: nothing is running inside the screen any more.
-    delete m_corrente.release();
-}
+// The app is going away: nothing is running inside the screen any more, and
+// retired screens still waiting for their pages go with their parent.
+Navigatore::~Navigatore() = default;
 
 void Navigatore::registra(const QString &nome, Fabbrica fabbrica, const QUrl &qml)
 {
@@ -32,6 +21,19 @@ QUrl Navigatore::getQmlCorrente() const
     if (m_pila.isEmpty())
         return QUrl();
     return m_registro.value(m_pila.last().nome).qml;
+}
+
+QStringList Navigatore::getRegistrate() const
+{
+    QStringList nomi = m_registro.keys();
+    nomi.sort();
+    return nomi;
+}
+
+void Navigatore::legaPagina(QObject *pagina, Schermata *schermata)
+{
+    if (schermata && schermata == m_corrente.get())
+        m_paginaCorrente = pagina;
 }
 
 QStringList Navigatore::getNomi() const
@@ -80,6 +82,11 @@ void Navigatore::popToFirstView(int transizione)
     aggiorna(transizione, m_popPredefinita);
 }
 
+void Navigatore::esci()
+{
+    Orvan::esci();
+}
+
 bool Navigatore::tastoIndietro()
 {
     bool gestito = false;
@@ -93,9 +100,9 @@ bool Navigatore::tastoIndietro()
     return true;
 }
 
-void Navigatore::aggiorna(int transizione, Transizione predefinita)
+void Navigatore::aggiorna(int transizione, Transizione::Tipo predefinita)
 {
-    m_transizione = transizione == Predefinita ? predefinita : transizione;
+    m_transizione = transizione == Transizione::Predefinita ? predefinita : transizione;
     // A screen that navigates while it is being made (inside inizializza)
     // is served after it, by the same loop.
     if (m_inAggiornamento) {
@@ -111,9 +118,25 @@ void Navigatore::aggiorna(int transizione, Transizione predefinita)
     emit schermataCambiata();
 }
 
+// A screen may navigate from inside its own handler: it is retired through
+// the event loop, never deleted under its own feet, and not before its page.
+void Navigatore::ritiraCorrente()
+{
+    Schermata *vecchia = m_corrente.release();
+    if (!vecchia)
+        return;
+    if (m_paginaCorrente) {
+        vecchia->setParent(this);
+        connect(m_paginaCorrente, &QObject::destroyed, vecchia, &QObject::deleteLater);
+    } else {
+        vecchia->deleteLater();
+    }
+    m_paginaCorrente.clear();
+}
+
 void Navigatore::mostraCima()
 {
-    m_corrente.reset();
+    ritiraCorrente();
     if (m_pila.isEmpty())
         return;
     const Voce voce = m_pila.last();
@@ -121,8 +144,7 @@ void Navigatore::mostraCima()
     GestoreEccezioni::proteggiGui([&] { nuova = m_registro.value(voce.nome).fabbrica(); });
     if (!nuova)
         return;
-    nuova->m_navigatore = this;
-    nuova->m_dati = voce.dati;
+    prepara(*nuova, voce.dati);
     m_corrente.reset(nuova.release());
     Schermata *s = m_corrente.get();
     GestoreEccezioni::proteggiGui([s] { s->inizializza(); });

@@ -7,6 +7,7 @@
 #include "common/Preferenze.h"
 #include "database/ComuniBundle.h"
 #include "database/AggiornamentoOrvan.h"
+#include "database/FileDatabase.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
 
@@ -37,7 +38,7 @@ void OperazioniPianificateOrvan::copiaDatata()
 {
     const auto &resolver = ResolverGenerico::getInstance();
     const QString origine = resolver.getFileDatabase();
-    const QString copia = resolver.getCartellaDatabase() + QLatin1Char('/') + NOME_COPIA_DATATA;
+    const QString copia = resolver.getCartellaDatabase() + QLatin1Char('/') + FileDatabase::NOME_COPIA_DATATA;
     if (!QFileInfo(origine).isFile() || QFileInfo::exists(copia))
         return;
     // Copied under a temporary name and renamed, so an interrupted copy never

@@ -10,8 +10,6 @@ public:
     // Installs the product hooks in place of a plain instance made earlier.
     static OperazioniPianificate &getInstance();
 
-    static inline const QString NOME_COPIA_DATATA = QStringLiteral("orvan.20140423");
-
     void avvioApplicazione() override;
     void dopoAperturaDatabase() override;
     void setPreferenzeBloccate() override;

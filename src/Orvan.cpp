@@ -2,14 +2,10 @@
 #include "Orvan.h"
 
 #include "OperazioniPianificateOrvan.h"
+#include "RegistroSchermate.h"
 #include "eccezioni/GestoreEccezioni.h"
-#include "properties/Colors.h"
 #include "properties/Properties.h"
 #include "properties/Scale.h"
-#include "skins/RegistroSkin.h"
-#include "views/RegistroSchermate.h"
-#include "views/common/PopUpOk.h"
-#include "views/common/Schermata.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
@@ -21,11 +17,37 @@ std::function<void()> &uscita()
     static std::function<void()> f;
     return f;
 }
+
+Orvan *&corrente()
+{
+    static Orvan *o = nullptr;
+    return o;
+}
 } // namespace
 
 Orvan::Orvan(QObject *parent) : QObject(parent)
 {
+    corrente() = this;
     registraSchermate(m_navigatore);
+}
+
+Orvan::~Orvan()
+{
+    if (corrente() == this)
+        corrente() = nullptr;
+}
+
+Orvan *Orvan::create(QQmlEngine *, QJSEngine *)
+{
+    Orvan *app = corrente();
+    if (app)
+        QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
+    return app;
+}
+
+void Orvan::preparaMotore(QQmlEngine &engine)
+{
+    engine.addImportPath(ModuloQml::PERCORSO_IMPORT);
 }
 
 void Orvan::inizializza()
@@ -50,7 +72,7 @@ void Orvan::suDisplay(int larghezza, int altezza)
 
 void Orvan::avvia()
 {
-    m_navigatore.pushView(PRIMA_SCHERMATA, QVariant(), Navigatore::Nessuna);
+    m_navigatore.pushView(PRIMA_SCHERMATA, QVariant(), Transizione::Nessuna);
 }
 
 void Orvan::esci()
@@ -66,23 +88,10 @@ void Orvan::setUscita(std::function<void()> f)
     uscita() = std::move(f);
 }
 
-void Orvan::registraQml()
-{
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "App", this);
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "PopUpOk", &PopUpOk::getInstance());
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "Colors", &Colors::getInstance());
-    // QtQuick has a Scale type of its own, which would hide ours in QML.
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "Misure", &Scale::getInstance());
-    qmlRegisterUncreatableType<Navigatore>("Orvan", 1, 0, "Navigatore", QStringLiteral("Dal C++"));
-    qmlRegisterUncreatableType<Schermata>("Orvan", 1, 0, "Schermata", QStringLiteral("Dal C++"));
-    registraTipiSchermate();
-    registraTipiInterfaccia();
-}
-
 QQuickWindow *Orvan::caricaFinestra(QQmlApplicationEngine &engine)
 {
-    registraQml();
-    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    preparaMotore(engine);
+    engine.load(ModuloQml::url(QStringLiteral("qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow *>(engine.rootObjects().first());

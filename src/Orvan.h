@@ -2,20 +2,26 @@
 #pragma once
 
 #include "Navigatore.h"
+#include "common/TipiQml.h"
+#include "views/common/NomiSchermate.h"
 
 #include <QColor>
 #include <QEasingCurve>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 class QQmlApplicationEngine;
+class QQmlEngine;
 class QQuickWindow;
 
 // The app object: splash, first screen, transitions, start-up hooks.
 class Orvan : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
     Q_PROPERTY(Navigatore *navigatore READ getNavigatore CONSTANT)
     Q_PROPERTY(QColor coloreSfondo READ getColoreSfondo CONSTANT)
     Q_PROPERTY(int durataSplash READ getDurataSplash CONSTANT)
@@ -25,9 +31,15 @@ class Orvan : public QObject
 public:
     static constexpr int DURATA_MINIMA_SPLASH = 2000;
     static constexpr quint32 COLORE_SFONDO = 0x303030;
-    static inline const QString PRIMA_SCHERMATA = QStringLiteral("LoginView");
+    static inline const QString PRIMA_SCHERMATA = NomiSchermate::LOGIN;
 
     explicit Orvan(QObject *parent = nullptr);
+    ~Orvan() override;
+
+    // The app object to QML: the one made by main (or a test).
+    static Orvan *create(QQmlEngine *, QJSEngine *);
+    // Lets an engine find the module "Orvan".
+    static void preparaMotore(QQmlEngine &engine);
 
     // Run when the app object is initialised, before the first screen.
     void inizializza();
@@ -36,15 +48,12 @@ public:
     // Shows the first screen.
     void avvia();
 
-    // Makes every C++ type that the QML files use known to the engine.
-    void registraQml();
     // Quits the app (refused terms of use, confirmed exit). Tests replace
     // the function to watch it; none given restores QCoreApplication::quit.
     static void esci();
     static void setUscita(std::function<void()> uscita);
 
-    // Registers the types and loads the main window into the engine;
-    // nullptr when the window cannot be made.
+    // Loads the main window into the engine; nullptr when it cannot be made.
     QQuickWindow *caricaFinestra(QQmlApplicationEngine &engine);
 
     [[nodiscard]] Navigatore *getNavigatore() { return &m_navigatore; }
@@ -54,8 +63,8 @@ public:
     [[nodiscard]] int getDurataTransizione() const { return 250; }
 
     // The slide transitions and their easing.
-    const Navigatore::Transizione pushSlide = Navigatore::SlidePush;
-    const Navigatore::Transizione popSlide = Navigatore::SlidePop;
+    const Transizione::Tipo pushSlide = Transizione::SlidePush;
+    const Transizione::Tipo popSlide = Transizione::SlidePop;
     const QEasingCurve power{QEasingCurve::OutCubic};
 
 signals:

@@ -5,7 +5,11 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+
+// The app's QML module, linked in statically.
+Q_IMPORT_QML_PLUGIN(OrvanPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -10,6 +10,9 @@
 namespace FileDatabase {
 enum class Sostituzione { No, Si };
 
+// The dated copy of the database that the first start of a new version makes.
+inline const QString NOME_COPIA_DATATA = QStringLiteral("orvan.20140423");
+
 // Creates an empty file (an empty database to the engine) when none exists.
 void creaVuotoPrivato(const QString &file);
 // Copies origine to destinazione. With Sostituzione::No an existing

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "control/Notifier.h"
 #include "views/common/Schermata.h"
 
@@ -12,6 +14,8 @@
 class TestView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(QString testo READ getTesto WRITE setTesto NOTIFY testoCambiato)
     Q_PROPERTY(QString testoCallback READ getTestoCallback NOTIFY testoCallbackCambiato)
 

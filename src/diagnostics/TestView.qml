@@ -6,7 +6,7 @@ import Orvan
 // The diagnostic screen: sync address, sync, broadcast and its answer.
 Item {
     id: root
-    property QtObject schermata
+    required property TestView schermata
 
     ColumnLayout {
         anchors.fill: parent
@@ -14,7 +14,7 @@ Item {
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
-            titolo: root.schermata ? root.schermata.titolo : ""
+            titolo: root.schermata.titolo
         }
         TextInputSkinOrvan {
             objectName: "testo"
@@ -24,7 +24,7 @@ Item {
             placeholderText: "http://indirizzo:porta/percorso"
             coloreContenuto: "white"
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-            text: root.schermata ? root.schermata.testo : ""
+            text: root.schermata.testo
             onTextEdited: root.schermata.testo = text
         }
         ButtonSkinOrvan {
@@ -52,7 +52,7 @@ Item {
             Layout.rightMargin: Misure.doublePadding * 2
             readOnly: true
             coloreContenuto: "white"
-            text: root.schermata ? root.schermata.testoCallback : ""
+            text: root.schermata.testoCallback
         }
         Item { Layout.fillHeight: true }
     }

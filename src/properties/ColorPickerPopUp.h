@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -13,6 +15,8 @@
 class ColorPickerPopUp : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     // Set by the layout before the picker fills itself.
     Q_PROPERTY(int larghezza READ getLarghezza WRITE setLarghezza NOTIFY larghezzaCambiata)
     Q_PROPERTY(int lato READ getLato NOTIFY riempito)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -13,6 +15,8 @@
 class Colors : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_SINGLETON_QML(Colors)
     // Writing these through the property notifies; setForeground/setBackground do not.
     Q_PROPERTY(quint32 foreground READ getForeground WRITE cambiaForeground NOTIFY foregroundCambiato)
     Q_PROPERTY(quint32 background READ getBackground WRITE cambiaBackground NOTIFY backgroundCambiato)

@@ -48,6 +48,11 @@ QString Icone::getPercorsoIcona(const QString &nome, int dimensione)
     return PERCORSO_BASE + getCartellaIcona() + nome + QString::number(getDimensione(dimensione)) + ESTENSIONE;
 }
 
+QUrl Icone::getUrlIcona(const QString &nome, int dimensione)
+{
+    return QUrl(QStringLiteral("qrc:/") + getPercorsoIcona(nome, dimensione));
+}
+
 void Icone::resetPerTest()
 {
     fattore() = 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // Paths of the shipped bitmap icons: "assets/icons/" + density folder + name
 // + size + ".png". Static class.
@@ -25,6 +26,10 @@ public:
     [[nodiscard]] static double getScaleFactor();
 
     [[nodiscard]] static QString getPercorsoIcona(const QString &nome, int dimensione);
+    // The same icon as a resource address, for QML.
+    [[nodiscard]] static QUrl getUrlIcona(const QString &nome, int dimensione);
+    // An action-bar icon ("indietro", "esci", ...).
+    [[nodiscard]] static QUrl getUrlActionBar(const QString &nome) { return getUrlIcona(nome, ICONA_ACTIONBAR); }
     [[nodiscard]] static QString getCartellaIcona();
     // Action-bar icons are numbered by density (1, 2, 3); the others carry their scaled size.
     [[nodiscard]] static int getDimensione(int dimensione);

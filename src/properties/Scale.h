@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QObject>
 
 // Sizes derived from the screen: label fonts, pop-up, buttons, paddings, grid
@@ -9,6 +11,9 @@
 class Scale : public QObject
 {
     Q_OBJECT
+    // QtQuick has a Scale type of its own, which would hide ours in QML.
+    QML_NAMED_ELEMENT(Misure)
+    ORVAN_SINGLETON_QML(Scale)
     Q_PROPERTY(int padding READ getPadding NOTIFY cambiata)
     Q_PROPERTY(int doublePadding READ getDoublePadding NOTIFY cambiata)
     Q_PROPERTY(int littleLabelSize READ getLittleLabelSize NOTIFY cambiata)

@@ -23,16 +23,19 @@ ApplicationWindow {
             if (!schermata || url.toString() === "")
                 return
             let operazione = StackView.Immediate
-            if (App.navigatore.transizione === Navigatore.SlidePush)
+            if (App.navigatore.transizione === Transizione.SlidePush)
                 operazione = StackView.PushTransition
-            else if (App.navigatore.transizione === Navigatore.SlidePop)
+            else if (App.navigatore.transizione === Transizione.SlidePop)
                 operazione = StackView.PopTransition
-            else if (App.navigatore.transizione === Navigatore.Dissolvenza)
+            else if (App.navigatore.transizione === Transizione.Dissolvenza)
                 operazione = StackView.ReplaceTransition
+            let pagina = null
             if (pila.depth === 0)
-                pila.push(url, { schermata: schermata }, StackView.Immediate)
+                pagina = pila.push(url, { schermata: schermata }, StackView.Immediate)
             else
-                pila.replace(pila.currentItem, url, { schermata: schermata }, operazione)
+                pagina = pila.replace(pila.currentItem, url, { schermata: schermata }, operazione)
+            // The screen outlives a page that animates out; the navigator lets it go with the page.
+            App.navigatore.legaPagina(pagina, schermata)
             // An immediate replace plays no fade: the new page must not stay at the fade's start.
             if (operazione === StackView.Immediate && pila.currentItem)
                 pila.currentItem.opacity = 1

@@ -14,7 +14,7 @@
 namespace {
 QQuickItem *crea(QQmlEngine &engine, const char *qml)
 {
-    QQmlComponent componente(&engine, QUrl(QString::fromLatin1(qml)));
+    QQmlComponent componente(&engine, ModuloQml::url(QString::fromLatin1(qml)));
     QObject *oggetto = componente.create();
     auto *item = qobject_cast<QQuickItem *>(oggetto);
     if (!item) {
@@ -84,12 +84,12 @@ QUrl HelperButtons::getButtonIconUrl(const QString &nome) const
 
 QQuickItem *HelperButtons::initRoundButton(QQmlEngine &engine)
 {
-    return crea(engine, "qrc:/skins/ButtonRoundSkin.qml");
+    return crea(engine, "skins/ButtonRoundSkin.qml");
 }
 
 QQuickItem *HelperButtons::initThinButton(QQmlEngine &engine)
 {
-    return crea(engine, "qrc:/skins/ButtonSkinThinOrvan.qml");
+    return crea(engine, "skins/ButtonSkinThinOrvan.qml");
 }
 
 QQuickItem *HelperButtons::initFlatButton(QQmlEngine &engine)

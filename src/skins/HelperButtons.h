@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "icons/IconaVettoriale.h"
 
 #include <QImage>
@@ -17,6 +19,8 @@ class QQuickItem;
 class HelperButtons : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_SINGLETON_QML(HelperButtons)
     Q_PROPERTY(int sizeIcona READ getSizeIcona NOTIFY sizeIconaCambiata)
 
 public:

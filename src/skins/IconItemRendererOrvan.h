@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QColor>
 #include <QObject>
 
@@ -14,6 +16,7 @@
 class IconItemRendererOrvan : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(IconItemRendererOrvanLogica)
     Q_PROPERTY(bool selezionato READ isSelezionato WRITE setSelezionato NOTIFY statoCambiato)
     Q_PROPERTY(bool premuto READ isPremuto WRITE setPremuto NOTIFY statoCambiato)
     Q_PROPERTY(bool primaRiga READ isPrimaRiga WRITE setPrimaRiga NOTIFY statoCambiato)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,6 +14,7 @@
 class MultilineLabelItemRenderer : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(MultilineLabelItemRendererLogica)
     Q_PROPERTY(int oldUnscaledWidth READ getOldUnscaledWidth NOTIFY impaginato)
     Q_PROPERTY(int larghezzaTesto READ getLarghezzaTesto NOTIFY impaginato)
     Q_PROPERTY(int altezzaTesto READ getAltezzaTesto NOTIFY impaginato)

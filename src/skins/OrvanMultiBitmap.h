@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QObject>
 #include <QUrl>
 
@@ -10,6 +12,7 @@
 class OrvanMultiBitmap : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QUrl source120dpi MEMBER m_120 NOTIFY cambiato)
     Q_PROPERTY(QUrl source160dpi MEMBER m_160 NOTIFY cambiato)
     Q_PROPERTY(QUrl source240dpi MEMBER m_240 NOTIFY cambiato)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QColor>
 #include <QObject>
 
@@ -9,6 +11,7 @@
 class StatoActionBar : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QColor coloreSfondo READ getColoreSfondo NOTIFY ridisegnato)
 
 public:

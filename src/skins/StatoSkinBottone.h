@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@
 class StatoSkinBottone : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(Tipo tipo READ getTipo WRITE setTipo NOTIFY tipoCambiato)
     Q_PROPERTY(bool premuto READ isPremuto WRITE setPremuto NOTIFY statoCambiato)
     Q_PROPERTY(bool abilitato READ isAbilitato WRITE setAbilitato NOTIFY statoCambiato)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -12,6 +14,7 @@
 class StatoSkinContenitore : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(Tipo tipo READ getTipo WRITE setTipo NOTIFY cambiato)
     Q_PROPERTY(bool abilitato READ isAbilitato WRITE setAbilitato NOTIFY cambiato)
     // The pop-up's open or closed state.

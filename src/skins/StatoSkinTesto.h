@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QColor>
 #include <QObject>
 
@@ -10,6 +12,7 @@
 class StatoSkinTesto : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(Tipo tipo READ getTipo WRITE setTipo NOTIFY coloriCambiati)
     // The control's content background colour setting; invalid while it has none.
     Q_PROPERTY(QColor coloreContenuto READ getColoreContenuto WRITE setColoreContenuto NOTIFY coloriCambiati)

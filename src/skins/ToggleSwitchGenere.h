@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,6 +10,7 @@
 class ToggleSwitchGenere : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ToggleSwitchGenereLogica)
     Q_PROPERTY(bool selezionato READ isSelezionato WRITE setSelezionato NOTIFY cambiato)
     Q_PROPERTY(QString etichetta READ getEtichetta NOTIFY cambiato)
     Q_PROPERTY(QString etichettaOn READ getEtichettaOn CONSTANT)

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/EulaView.h"
+#include "views/common/NomiSchermate.h"
 
-#include "Navigatore.h"
-#include "Orvan.h"
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 #include "eccezioni/GestoreEccezioni.h"
@@ -16,13 +15,12 @@ void EulaView::accetto()
 {
     GestoreEccezioni::proteggiGui([this] {
         Preferenze::setPreferenzaBoolean(Definizioni::EULA2_ACCETTATO, true);
-        if (Navigatore *n = getNavigatore())
-            n->replaceView(QStringLiteral("OrvanHomeView"));
+        sostituisciSchermata(NomiSchermate::HOME);
     });
 }
 
 void EulaView::nonAccetto()
 {
     // Nothing is stored: the terms come back after the next login.
-    Orvan::esci();
+    esciDallApp();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "views/common/Schermata.h"
 
 #include <QString>
@@ -10,6 +12,8 @@
 class EulaView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(QString testo READ getTesto CONSTANT)
 
 public:

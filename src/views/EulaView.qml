@@ -6,7 +6,7 @@ import Orvan
 // The terms of use: the text, then refuse and accept.
 Item {
     id: root
-    property QtObject schermata
+    required property EulaView schermata
 
     ColumnLayout {
         anchors.fill: parent
@@ -14,7 +14,7 @@ Item {
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
-            titolo: root.schermata ? root.schermata.titolo : ""
+            titolo: root.schermata.titolo
         }
         TextAreaSkinLightOrvan {
             objectName: "testo"
@@ -22,7 +22,7 @@ Item {
             Layout.fillHeight: true
             Layout.margins: Misure.doublePadding * 2
             readOnly: true
-            text: root.schermata ? root.schermata.testo : ""
+            text: root.schermata.testo
             font.pixelSize: Misure.littleLabelSize
         }
         RowLayout {

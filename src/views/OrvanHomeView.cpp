@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/OrvanHomeView.h"
+#include "views/common/NomiSchermate.h"
 
-#include "Navigatore.h"
-#include "Orvan.h"
 #include "common/Definizioni.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
@@ -47,7 +46,7 @@ int OrvanHomeView::getLato()
 QUrl OrvanHomeView::getIconaInfo()
 {
     // Shipped at the medium size only; the bar shows it smaller.
-    return QUrl(QStringLiteral("qrc:/") + Icone::getPercorsoIcona(QStringLiteral("interrogativo"), Icone::ICONA_MEDIA));
+    return Icone::getUrlIcona(QStringLiteral("interrogativo"), Icone::ICONA_MEDIA);
 }
 
 void OrvanHomeView::premi(const QString &pulsante)
@@ -57,28 +56,28 @@ void OrvanHomeView::premi(const QString &pulsante)
     GestoreEccezioni::proteggiGui([&] {
         if (pulsante == QLatin1String("Contatti")) {
             GestoreStatistiche::registra(Stats::CONTATTI);
-            apriView(QStringLiteral("ContattiView"));
+            apriView(NomiSchermate::CONTATTI);
         } else if (pulsante == QLatin1String("Agenda")) {
             apriAgenda();
         } else if (pulsante == QLatin1String("Pratiche")) {
             GestoreStatistiche::registra(Stats::PRATICHE);
-            apriView(QStringLiteral("PraticheView"));
+            apriView(NomiSchermate::PRATICHE);
         } else if (pulsante == QLatin1String("Ricerca")) {
             GestoreStatistiche::registra(Stats::RICERCA);
-            apriView(QStringLiteral("RicercaView"));
+            apriView(NomiSchermate::RICERCA);
         } else if (pulsante == QLatin1String("Calcoli")) {
-            apriView(QStringLiteral("CalcoliView"));
+            apriView(NomiSchermate::CALCOLI);
         } else if (pulsante == QLatin1String("Note")) {
             GestoreStatistiche::registra(Stats::NOTE);
-            apriView(QStringLiteral("NoteView"));
+            apriView(NomiSchermate::NOTE);
         } else if (pulsante == QLatin1String("Sync")) {
             GestoreStatistiche::registra(Stats::SYNC);
-            apriView(QStringLiteral("SyncView"));
+            apriView(NomiSchermate::SYNC);
         } else if (pulsante == QLatin1String("Cifratura")) {
             GestoreStatistiche::registra(Stats::CIFRATURA);
-            apriView(QStringLiteral("CifraturaView"));
+            apriView(NomiSchermate::CIFRATURA);
         } else if (pulsante == QLatin1String("Strumenti")) {
-            apriView(QStringLiteral("StrumentiView"));
+            apriView(NomiSchermate::STRUMENTI);
         } else if (pulsante == QLatin1String("Esci")) {
             confermaUscita();
         }
@@ -87,44 +86,40 @@ void OrvanHomeView::premi(const QString &pulsante)
 
 void OrvanHomeView::apriInfo()
 {
-    apriView(QStringLiteral("OrvanInfoView"));
+    apriView(NomiSchermate::INFO);
 }
 
 void OrvanHomeView::apriInfoMobile()
 {
-    apriView(QStringLiteral("OrvanMobileInfoView"));
+    apriView(NomiSchermate::INFO_MOBILE);
 }
 
 void OrvanHomeView::apriDemo()
 {
-    apriView(QStringLiteral("RichiediDemoViewNew"));
+    apriView(NomiSchermate::RICHIEDI_DEMO);
 }
 
 void OrvanHomeView::apriView(const QString &nome)
 {
-    if (Navigatore *n = getNavigatore())
-        n->pushView(nome);
+    apriSchermata(nome);
 }
 
 void OrvanHomeView::apriAgenda()
 {
     GestoreStatistiche::registra(Stats::AGENDA);
     Agenda::inizializza();
-    Navigatore *n = getNavigatore();
-    if (!n)
-        return;
     if (Preferenze::getPreferenzaBoolean(Definizioni::VISUALIZZA_VISTA_MENSILE, Definizioni::VISUALIZZA_VISTA_MENSILE_DEFAULT))
-        n->pushView(QStringLiteral("AgendaMeseView"), Orologio::adessoData());
+        apriSchermata(NomiSchermate::AGENDA_MESE, Orologio::adessoData());
     else
-        n->pushView(QStringLiteral("ListaAppuntamentiView"));
+        apriSchermata(NomiSchermate::LISTA_APPUNTAMENTI);
 }
 
 void OrvanHomeView::confermaUscita()
 {
     // Recorded at the press, whatever the answer.
     GestoreStatistiche::registra(Stats::USCITA);
-    PopUpSiNo::apri(this, DOMANDA_USCITA, [](bool commit, const QVariant &dati) {
+    PopUpSiNo::apri(this, DOMANDA_USCITA, [this](bool commit, const QVariant &dati) {
         if (PopUpSiNo::isSi(commit, dati))
-            Orvan::esci();
+            esciDallApp();
     });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "views/common/Schermata.h"
 
 #include <QString>
@@ -13,6 +15,8 @@
 class OrvanHomeView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     // The grid's buttons by icon name, in the order they are made.
     Q_PROPERTY(QStringList pulsanti READ getPulsanti NOTIFY pulsantiCambiati)
     Q_PROPERTY(bool demoVisibile READ isDemoVisibile NOTIFY pulsantiCambiati)

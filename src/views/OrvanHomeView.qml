@@ -7,7 +7,7 @@ import Orvan
 // the action bar, the demo request below the grid.
 Item {
     id: root
-    property QtObject schermata
+    required property OrvanHomeView schermata
 
     ColumnLayout {
         anchors.fill: parent
@@ -15,10 +15,10 @@ Item {
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
-            titolo: root.schermata ? root.schermata.titolo : ""
+            titolo: root.schermata.titolo
             navigazione: ToolButton {
                 objectName: "btnInfo"
-                icon.source: root.schermata ? root.schermata.iconaInfo : ""
+                icon.source: root.schermata.iconaInfo
                 icon.color: "transparent"
                 icon.width: Misure.buttonHeight * 0.6
                 icon.height: Misure.buttonHeight * 0.6
@@ -49,9 +49,9 @@ Item {
                 Grid {
                     objectName: "group"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    columns: root.schermata ? root.schermata.colonne : 2
+                    columns: root.schermata.colonne
                     Repeater {
-                        model: root.schermata ? root.schermata.pulsanti : []
+                        model: root.schermata.pulsanti
                         delegate: Item {
                             required property string modelData
                             width: root.schermata.lato
@@ -73,7 +73,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width - Misure.doublePadding * 4, Misure.littleButtonWidth * 4)
                     height: Misure.buttonHeight
-                    visible: root.schermata ? root.schermata.demoVisibile : false
+                    visible: root.schermata.demoVisibile
                     text: "Richiedi una demo"
                     font.pixelSize: Misure.medLabelSize
                     onClicked: root.schermata.apriDemo()

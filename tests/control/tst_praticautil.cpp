@@ -86,7 +86,7 @@ private slots:
         QVERIFY(!PraticaUtil::getFasi());
         QVERIFY(!PraticaUtil::getFaseSelezionata());
         QCOMPARE(PraticaUtil::getIndicePosizioneViste(), 0);
-        QCOMPARE(PraticaUtil::getTransition(), Navigatore::Dissolvenza);
+        QCOMPARE(PraticaUtil::getTransition(), Transizione::Dissolvenza);
         // Nothing loaded yet: the operations make their list rather than fail.
         QVERIFY(!PraticaUtil::giaInserito(m_rossi.get()));
         PraticaUtil::removeSoggettoPratica(m_rossi.get());

@@ -189,8 +189,8 @@ private slots:
         OperazioniPianificate::setInstance(std::make_unique<HookCheLancia>());
         Orvan app;
         app.inizializza();
-        QCOMPARE(app.getNavigatore()->getDefaultPushTransition(), Navigatore::SlidePush);
-        QCOMPARE(app.getNavigatore()->getDefaultPopTransition(), Navigatore::SlidePop);
+        QCOMPARE(app.getNavigatore()->getDefaultPushTransition(), Transizione::SlidePush);
+        QCOMPARE(app.getNavigatore()->getDefaultPopTransition(), Transizione::SlidePop);
     }
 
     void appInizializzaInstallaIlProdotto()

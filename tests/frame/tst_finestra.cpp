@@ -41,7 +41,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 2000);
 
         // Every kind of change leaves the new page fully shown.
-        for (int t : {int(Navigatore::Nessuna), int(Navigatore::Dissolvenza), int(Navigatore::SlidePush)}) {
+        for (int t : {int(Transizione::Nessuna), int(Transizione::Dissolvenza), int(Transizione::SlidePush)}) {
             app.getNavigatore()->pushView(QStringLiteral("EulaView"), QVariant(), t);
             QTRY_VERIFY(pila->property("currentItem").value<QQuickItem *>() != pagina);
             pagina = pila->property("currentItem").value<QQuickItem *>();

@@ -22,6 +22,7 @@ struct Diario
 class SchermataProva : public Schermata
 {
 public:
+    using Schermata::sostituisciSchermata;
     SchermataProva(Diario &d, QString nome) : m_diario(d), m_nome(std::move(nome)) { ++m_diario.vive; }
     ~SchermataProva() override
     {
@@ -123,10 +124,10 @@ private slots:
         QTest::addColumn<int>("richiesta");
         QTest::addColumn<bool>("pop");
         QTest::addColumn<int>("attesa");
-        QTest::newRow("push predefinita") << int(Navigatore::Predefinita) << false << int(Navigatore::SlidePush);
-        QTest::newRow("pop predefinita") << int(Navigatore::Predefinita) << true << int(Navigatore::SlidePop);
-        QTest::newRow("push con dissolvenza") << int(Navigatore::Dissolvenza) << false << int(Navigatore::Dissolvenza);
-        QTest::newRow("pop senza transizione") << int(Navigatore::Nessuna) << true << int(Navigatore::Nessuna);
+        QTest::newRow("push predefinita") << int(Transizione::Predefinita) << false << int(Transizione::SlidePush);
+        QTest::newRow("pop predefinita") << int(Transizione::Predefinita) << true << int(Transizione::SlidePop);
+        QTest::newRow("push con dissolvenza") << int(Transizione::Dissolvenza) << false << int(Transizione::Dissolvenza);
+        QTest::newRow("pop senza transizione") << int(Transizione::Nessuna) << true << int(Transizione::Nessuna);
     }
     void transizioni()
     {
@@ -163,7 +164,7 @@ private slots:
         // A screen that replaces itself while it is being made (as the login does).
         nav->registra(QStringLiteral("Salta"), [this] {
             auto s = std::make_unique<SchermataProva>(diario, QStringLiteral("Salta"));
-            s->azioneInInizializza = [](SchermataProva &me) { me.getNavigatore()->replaceView(QStringLiteral("C")); };
+            s->azioneInInizializza = [](SchermataProva &me) { me.sostituisciSchermata(QStringLiteral("C")); };
             return s;
         });
         nav->pushView(QStringLiteral("A"));

@@ -3,13 +3,13 @@
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
+#include "Orvan.h"
+
 #include "../properties/Dispositivo.h"
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 #include "properties/Colors.h"
 #include "properties/Scale.h"
-#include "skins/RegistroSkin.h"
-#include "views/RegistroSchermateInfo.h"
 #include "views/common/CalloutControl.h"
 #include "views/common/CalloutModal.h"
 #include "views/common/PopUpOk.h"
@@ -28,19 +28,6 @@
 #include <memory>
 
 namespace {
-
-void registraUnaVolta()
-{
-    static bool fatto = false;
-    if (fatto)
-        return;
-    fatto = true;
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "Colors", &Colors::getInstance());
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "Misure", &Scale::getInstance());
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "PopUpOk", &PopUpOk::getInstance());
-    registraTipiInterfaccia();
-    registraTipiSchermateTemiInfo();
-}
 
 using Fabbrica = std::function<std::unique_ptr<Schermata>()>;
 
@@ -100,9 +87,9 @@ class TestQmlSchermate : public QObject
 private slots:
     void initTestCase()
     {
-        registraUnaVolta();
         RaccoltaAvvisi::installa();
         engine = std::make_unique<QQmlEngine>();
+        Orvan::preparaMotore(*engine);
     }
     void cleanupTestCase()
     {
@@ -137,12 +124,12 @@ private slots:
     {
         QTest::addColumn<Fabbrica>("crea");
         QTest::addColumn<QString>("qml");
-        QTest::newRow("TemiView") << fabbrica<TemiView>() << "qrc:/views/strumenti/TemiView.qml";
+        QTest::newRow("TemiView") << fabbrica<TemiView>() << "qrc:/qt/qml/Orvan/views/strumenti/TemiView.qml";
         QTest::newRow("ImpostazioniAgendaView") << fabbrica<ImpostazioniAgendaView>()
-                                                << "qrc:/views/impostazioni/ImpostazioniAgendaView.qml";
-        QTest::newRow("OrvanInfoView") << fabbrica<OrvanInfoView>() << "qrc:/views/info/OrvanInfoView.qml";
-        QTest::newRow("OrvanMobileInfoView") << fabbrica<OrvanMobileInfoView>() << "qrc:/views/info/OrvanMobileInfoView.qml";
-        QTest::newRow("RichiediDemoViewNew") << fabbrica<RichiediDemoViewNew>() << "qrc:/views/info/RichiediDemoViewNew.qml";
+                                                << "qrc:/qt/qml/Orvan/views/impostazioni/ImpostazioniAgendaView.qml";
+        QTest::newRow("OrvanInfoView") << fabbrica<OrvanInfoView>() << "qrc:/qt/qml/Orvan/views/info/OrvanInfoView.qml";
+        QTest::newRow("OrvanMobileInfoView") << fabbrica<OrvanMobileInfoView>() << "qrc:/qt/qml/Orvan/views/info/OrvanMobileInfoView.qml";
+        QTest::newRow("RichiediDemoViewNew") << fabbrica<RichiediDemoViewNew>() << "qrc:/qt/qml/Orvan/views/info/RichiediDemoViewNew.qml";
     }
     void caricaSenzaAvvisi()
     {
@@ -160,7 +147,7 @@ private slots:
 
     void temaDalTocco()
     {
-        QVERIFY(mostra(std::make_unique<TemiView>(), QStringLiteral("qrc:/views/strumenti/TemiView.qml")));
+        QVERIFY(mostra(std::make_unique<TemiView>(), QStringLiteral("qrc:/qt/qml/Orvan/views/strumenti/TemiView.qml")));
         auto *v = static_cast<TemiView *>(schermata.get());
         clicca(trova("calloutButtonForeground"));
         QVERIFY(v->getPannelloForeground()->isAperto());
@@ -181,7 +168,7 @@ private slots:
     void agendaDaiTocchi()
     {
         QVERIFY(mostra(std::make_unique<ImpostazioniAgendaView>(),
-                       QStringLiteral("qrc:/views/impostazioni/ImpostazioniAgendaView.qml")));
+                       QStringLiteral("qrc:/qt/qml/Orvan/views/impostazioni/ImpostazioniAgendaView.qml")));
         auto *v = static_cast<ImpostazioniAgendaView *>(schermata.get());
         QVERIFY(trova("vistaMensile")->property("checked").toBool());
         clicca(trova("vistaElenco"));
@@ -203,7 +190,7 @@ private slots:
 
     void formDaiTasti()
     {
-        QVERIFY(mostra(std::make_unique<RichiediDemoViewNew>(), QStringLiteral("qrc:/views/info/RichiediDemoViewNew.qml")));
+        QVERIFY(mostra(std::make_unique<RichiediDemoViewNew>(), QStringLiteral("qrc:/qt/qml/Orvan/views/info/RichiediDemoViewNew.qml")));
         auto *form = static_cast<RichiediDemoViewNew *>(schermata.get());
         clicca(trova("nome"));
         for (const char c : QByteArray("Mario Rossi"))

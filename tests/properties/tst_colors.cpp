@@ -176,8 +176,8 @@ private slots:
     void legamiQml()
     {
         Orvan app;
-        app.registraQml();
         QQmlEngine motore;
+        Orvan::preparaMotore(motore);
         QQmlComponent componente(&motore);
         componente.setData("import QtQuick\nimport Orvan\n"
                            "QtObject { property color primo: Colors.coloreForeground;"

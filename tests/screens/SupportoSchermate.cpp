@@ -5,7 +5,7 @@
 #include "common/DefinizioniCommon.h"
 #include "common/Preferenze.h"
 #include "database/Resolver.h"
-#include "views/RegistroSchermate.h"
+#include "RegistroSchermate.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

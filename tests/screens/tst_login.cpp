@@ -38,7 +38,7 @@ class TestLogin : public QObject
     {
         nav = std::make_unique<Navigatore>();
         registraPerProva(*nav);
-        nav->pushView(QStringLiteral("LoginView"), QVariant(), Navigatore::Nessuna);
+        nav->pushView(QStringLiteral("LoginView"), QVariant(), Transizione::Nessuna);
         QVERIFY(login());
     }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <QtQml/qqmlextensionplugin.h>
 
 std::vector<RegistroTest::Voce> &RegistroTest::classi()
 {
@@ -19,6 +20,9 @@ bool RegistroTest::aggiungi(const char *nome, Fabbrica fabbrica)
     classi().push_back(Voce{nome, std::move(fabbrica)});
     return true;
 }
+
+// The app's QML module, linked in statically.
+Q_IMPORT_QML_PLUGIN(OrvanPlugin)
 
 // Usage: tst_x [class name] [QtTest arguments...]
 int main(int argc, char **argv)

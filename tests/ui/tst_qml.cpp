@@ -3,11 +3,12 @@
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
+#include "Orvan.h"
+
 #include "../properties/Dispositivo.h"
 #include "properties/Colors.h"
 #include "properties/Scale.h"
 #include "skins/HelperButtons.h"
-#include "skins/RegistroSkin.h"
 #include "skins/StatoSkinBottone.h"
 #include "views/common/CalloutControl.h"
 #include "views/common/CalloutData.h"
@@ -24,18 +25,6 @@
 #include <memory>
 
 namespace {
-
-void registraUnaVolta()
-{
-    static bool fatto = false;
-    if (fatto)
-        return;
-    fatto = true;
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "Colors", &Colors::getInstance());
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "Misure", &Scale::getInstance());
-    qmlRegisterSingletonInstance("Orvan", 1, 0, "PopUpOk", &PopUpOk::getInstance());
-    registraTipiInterfaccia();
-}
 
 QPointF centro(QQuickItem *item)
 {
@@ -80,10 +69,10 @@ class TestComponentiQml : public QObject
 private slots:
     void initTestCase()
     {
-        registraUnaVolta();
         RaccoltaAvvisi::installa();
         // One engine for the whole run: the singletons belong to the first engine that uses them.
         engine = std::make_unique<QQmlEngine>();
+        Orvan::preparaMotore(*engine);
     }
     void cleanupTestCase()
     {
@@ -165,7 +154,7 @@ private slots:
 
     void finestreDelleScatole()
     {
-        for (const char *qml : {"qrc:/qml/FinestraPopUpOk.qml", "qrc:/qml/FinestraPopUpSiNo.qml"}) {
+        for (const char *qml : {"qrc:/qt/qml/Orvan/qml/FinestraPopUpOk.qml", "qrc:/qt/qml/Orvan/qml/FinestraPopUpSiNo.qml"}) {
             QQmlComponent componente(engine.get(), QUrl(QLatin1String(qml)));
             std::unique_ptr<QObject> box(componente.create());
             QVERIFY2(box, qPrintable(componente.errorString()));
@@ -184,7 +173,7 @@ private slots:
         QFETCH(QString, bottone);
         QFETCH(bool, dato);
         // FinestraPopUpSiNo is a window-level file, not a registered type: load it by its address.
-        QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qml/FinestraPopUpSiNo.qml")));
+        QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Orvan/qml/FinestraPopUpSiNo.qml")));
         RaccoltaAvvisi::avvisi().clear();
         std::unique_ptr<QObject> box(componente.create());
         QVERIFY2(box, qPrintable(componente.errorString()));
@@ -212,7 +201,7 @@ private slots:
 
     void testoRegistratoMaiComeMarkup()
     {
-        QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qml/FinestraPopUpOk.qml")));
+        QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Orvan/qml/FinestraPopUpOk.qml")));
         std::unique_ptr<QObject> box(componente.create());
         QVERIFY2(box, qPrintable(componente.errorString()));
         box->setProperty("parent", QVariant::fromValue(finestra->contentItem()));

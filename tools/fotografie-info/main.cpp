@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include <QtQml/qqmlextensionplugin.h>
 
 namespace {
 struct Passo
@@ -49,6 +50,9 @@ T *corrente(Orvan &orvan)
     return qobject_cast<T *>(orvan.getNavigatore()->getSchermataCorrente());
 }
 } // namespace
+
+// The app's QML module, linked in statically.
+Q_IMPORT_QML_PLUGIN(OrvanPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvan
-import "qrc:/qml"
 
 // The skins, icons and pop-ups laid out page by page for the screenshots.
 ApplicationWindow {
@@ -43,7 +42,7 @@ ApplicationWindow {
                             model: 4
                             delegate: Loader {
                                 required property int index
-                                source: "qrc:/skins/" + modelData + ".qml"
+                                source: "qrc:/qt/qml/Orvan/skins/" + modelData + ".qml"
                                 onLoaded: {
                                     item.text = modelData === "ButtonRoundSkin" ? "" : "Salva"
                                     item.width = modelData === "ButtonRoundSkin" ? 60 : 100

@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include <QtQml/qqmlextensionplugin.h>
 
 namespace {
 struct Passo
@@ -126,8 +127,8 @@ int galleria(QGuiApplication &app, const QString &uscita, const QString &qml)
     Scale::checkBigButtonSize();
     Scale::inizializza();
     Orvan orvan;
-    orvan.registraQml();
     QQmlApplicationEngine engine;
+    Orvan::preparaMotore(engine);
     engine.load(QUrl::fromLocalFile(qml));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -175,6 +176,9 @@ int galleria(QGuiApplication &app, const QString &uscita, const QString &qml)
 }
 } // namespace
 
+// The app's QML module, linked in statically.
+Q_IMPORT_QML_PLUGIN(OrvanPlugin)
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -221,7 +225,7 @@ int main(int argc, char *argv[])
          su("ImpostazioniView")},
         {QStringLiteral("08-ripristino"),
          [&] {
-             nav.popToFirstView(Navigatore::Nessuna);
+             nav.popToFirstView(Transizione::Nessuna);
              nav.pushView(QStringLiteral("RipristinoView"));
          },
          su("RipristinoView")},
@@ -246,7 +250,7 @@ int main(int argc, char *argv[])
          [&] {
              // A database keyed with the user's password: the field shows.
              Preferenze::setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, true);
-             nav.popToFirstView(Navigatore::Nessuna);
+             nav.popToFirstView(Transizione::Nessuna);
              nav.replaceView(QStringLiteral("LoginView"));
          },
          su("LoginView")},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QObject>
 
 // The one app-wide flag, set while a drop-down panel is open. Editors and the
@@ -10,6 +12,8 @@
 class CalloutControl : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_SINGLETON_QML(CalloutControl)
     Q_PROPERTY(bool calloutAperto READ isCalloutAperto NOTIFY calloutApertoCambiato)
 
 public:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "views/common/CalloutModal.h"
 
 #include <QDateTime>
@@ -14,6 +16,7 @@
 class CalloutData : public CalloutModal
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QDateTime dataSelezionata READ getDataSelezionata WRITE setDataSelezionata NOTIFY dataSelezionataCambiata)
     Q_PROPERTY(QString displayMode READ getDisplayMode WRITE setDisplayMode NOTIFY displayModeCambiato)
     Q_PROPERTY(bool modoOra READ isModoOra NOTIFY displayModeCambiato)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -15,6 +17,7 @@ class QQuickWindow;
 class CalloutModal : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool bloccaBack READ isBloccaBack WRITE setBloccaBack NOTIFY bloccaBackCambiato)
     Q_PROPERTY(bool aperto READ isAperto NOTIFY apertoCambiato)
     Q_PROPERTY(bool modale READ isModale NOTIFY apertoCambiato)

@@ -48,23 +48,18 @@ void GroupListaVuota::setTesto2(const QString &testo)
     imposta(m_testo2, testo);
 }
 
-QUrl GroupListaVuota::risorsa(const QString &percorso)
-{
-    return QUrl(QStringLiteral("qrc:/") + percorso);
-}
-
 QUrl GroupListaVuota::getSorgenteGrande() const
 {
     if (m_iconaGrande.isEmpty())
         return QUrl();
-    return risorsa(Icone::getPercorsoIcona(m_iconaGrande, Icone::ICONA_BOTTONI_GRANDI));
+    return Icone::getUrlIcona(m_iconaGrande, Icone::ICONA_BOTTONI_GRANDI);
 }
 
 QUrl GroupListaVuota::getSorgentePiccola() const
 {
     if (m_iconaPiccola.isEmpty())
         return QUrl();
-    return risorsa(Icone::getPercorsoIcona(m_iconaPiccola, Icone::ICONA_MEDIA));
+    return Icone::getUrlIcona(m_iconaPiccola, Icone::ICONA_MEDIA);
 }
 
 int GroupListaVuota::getAltezzaGrande()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@
 class GroupListaVuota : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(GroupListaVuotaLogica)
     Q_PROPERTY(QString iconaGrande READ getIconaGrande WRITE setIconaGrande NOTIFY cambiato)
     Q_PROPERTY(QString testo1 READ getTesto1 WRITE setTesto1 NOTIFY cambiato)
     Q_PROPERTY(QString iconaPiccola READ getIconaPiccola WRITE setIconaPiccola NOTIFY cambiato)
@@ -48,9 +51,6 @@ public:
     [[nodiscard]] static int getMargine() { return MARGINE; }
     [[nodiscard]] QColor getColoreTesto() const { return m_coloreTesto; }
     [[nodiscard]] int getDimensioneFont() const { return m_dimensioneFont; }
-
-    // A shipped icon path ("assets/icons/...") as the resource URL the app loads.
-    [[nodiscard]] static QUrl risorsa(const QString &percorso);
 
 signals:
     void cambiato();

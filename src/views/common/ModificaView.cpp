@@ -40,7 +40,7 @@ void ModificaView::attivazione()
 
 QUrl ModificaView::iconaAzione(const QString &nome) const
 {
-    return QUrl(QStringLiteral("qrc:/") + Icone::getPercorsoIcona(nome, Icone::ICONA_ACTIONBAR));
+    return Icone::getUrlActionBar(nome);
 }
 
 bool ModificaView::tastoIndietro()
@@ -131,6 +131,5 @@ void ModificaView::esciSenzaSalvare()
 
 void ModificaView::chiudi()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView(m_transition);
+    chiudiSchermata(m_transition);
 }

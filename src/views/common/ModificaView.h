@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
-#include "Navigatore.h"
+#include "common/TipiQml.h"
+
 #include "objects/DBObject.h"
 #include "views/common/DBObjectSelector.h"
 #include "views/common/Schermata.h"
@@ -17,6 +18,8 @@
 class ModificaView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(bool eliminaVisibile READ isEliminaVisibile NOTIFY eliminaVisibileCambiato)
     Q_PROPERTY(bool salvato READ isSalvato NOTIFY salvatoCambiato)
     // True while the record is open for editing: the fields are enabled.
@@ -82,7 +85,7 @@ private:
     std::shared_ptr<DBObject> m_oggetto;
     QPointer<DBObjectSelector> m_selector;
     QString m_messaggioElimina = ELIMINA_PREDEFINITO;
-    int m_transition = Navigatore::Predefinita;
+    int m_transition = Transizione::Predefinita;
     bool m_salvato = false;
     bool m_eliminaVisibile = false;
 };

@@ -7,7 +7,7 @@ import Orvan
 // exit and save, over the editor's own content, laid out vertically.
 Item {
     id: root
-    property QtObject schermata
+    required property ModificaView schermata
     default property alias contenuto: area.data
 
     ColumnLayout {
@@ -16,29 +16,29 @@ Item {
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
-            titolo: root.schermata ? root.schermata.titolo : ""
+            titolo: root.schermata.titolo
             ToolButton {
                 objectName: "btnElimina"
-                visible: root.schermata ? root.schermata.eliminaVisibile : false
-                icon.source: root.schermata ? root.schermata.iconaAzione("delete") : ""
+                visible: root.schermata.eliminaVisibile
+                icon.source: root.schermata.iconaAzione("delete")
                 icon.color: "transparent"
                 onClicked: root.schermata.elimina()
             }
             ToolButton {
                 objectName: "btnModifica"
-                icon.source: root.schermata ? root.schermata.iconaAzione("modifica") : ""
+                icon.source: root.schermata.iconaAzione("modifica")
                 icon.color: "transparent"
                 onClicked: root.schermata.modifica()
             }
             ToolButton {
                 objectName: "btnEsci"
-                icon.source: root.schermata ? root.schermata.iconaAzione("esci") : ""
+                icon.source: root.schermata.iconaAzione("esci")
                 icon.color: "transparent"
                 onClicked: root.schermata.esci()
             }
             ToolButton {
                 objectName: "btnSalva"
-                icon.source: root.schermata ? root.schermata.iconaAzione("salva") : ""
+                icon.source: root.schermata.iconaAzione("salva")
                 icon.color: "transparent"
                 onClicked: root.schermata.salva()
             }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -12,6 +14,8 @@
 class PopUpOk : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_SINGLETON_QML(PopUpOk)
     Q_PROPERTY(QString testo READ getTesto NOTIFY cambiato)
     Q_PROPERTY(bool aperto READ isAperto NOTIFY cambiato)
     Q_PROPERTY(QString etichettaOk READ getEtichettaOk CONSTANT)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -55,6 +57,8 @@ private:
 class CodaPopUpSiNo : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_SINGLETON_QML(CodaPopUpSiNo)
     Q_PROPERTY(QString testo READ getTesto NOTIFY cambiata)
     Q_PROPERTY(bool aperto READ isAperto NOTIFY cambiata)
     Q_PROPERTY(QString etichettaSi READ getEtichettaSi CONSTANT)

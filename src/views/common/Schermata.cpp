@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/common/Schermata.h"
 
-#include "Navigatore.h"
+#include "properties/Icone.h"
 
 Schermata::Schermata(QObject *parent) : QObject(parent) {}
 
@@ -13,7 +13,57 @@ void Schermata::setTitolo(const QString &titolo)
     emit titoloCambiato();
 }
 
-Navigatore *Schermata::getNavigatore() const
+// A covered or popped screen may live on while its page animates out; what it
+// asks then is not for the screen that is shown.
+Navigazione *Schermata::navigazioneAttiva() const
 {
-    return static_cast<Navigatore *>(m_navigatore.data());
+    if (m_navigazione && m_navigazione->getSchermataCorrente() == this)
+        return m_navigazione;
+    return nullptr;
+}
+
+QUrl Schermata::getIconaIndietro()
+{
+    return Icone::getUrlActionBar(QStringLiteral("indietro"));
+}
+
+void Schermata::apriSchermata(const QString &nome, const QVariant &dati, int transizione)
+{
+    if (Navigazione *n = navigazioneAttiva())
+        n->pushView(nome, dati, transizione);
+}
+
+void Schermata::sostituisciSchermata(const QString &nome, const QVariant &dati, int transizione)
+{
+    if (Navigazione *n = navigazioneAttiva())
+        n->replaceView(nome, dati, transizione);
+}
+
+void Schermata::chiudiSchermata(int transizione)
+{
+    if (Navigazione *n = navigazioneAttiva())
+        n->popView(transizione);
+}
+
+void Schermata::tornaAllaPrima(int transizione)
+{
+    if (Navigazione *n = navigazioneAttiva())
+        n->popToFirstView(transizione);
+}
+
+void Schermata::esciDallApp()
+{
+    if (Navigazione *n = navigazioneAttiva())
+        n->esci();
+}
+
+bool Schermata::isInCima() const
+{
+    return !m_navigazione || m_navigazione->getSchermataCorrente() == this;
+}
+
+void Navigazione::prepara(Schermata &schermata, const QVariant &dati)
+{
+    schermata.m_navigazione = this;
+    schermata.m_dati = dati;
 }

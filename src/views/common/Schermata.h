@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+#include "views/common/Navigazione.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
-
-class Navigatore;
 
 // The C++ side of a screen: all of its state and behaviour. Its QML file only
 // lays out and binds what it exposes. The navigator makes one when the screen
@@ -14,15 +16,19 @@ class Navigatore;
 class Schermata : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(QString titolo READ getTitolo NOTIFY titoloCambiato)
+    // The action bar's back arrow at the density in use.
+    Q_PROPERTY(QUrl iconaIndietro READ getIconaIndietro CONSTANT)
 
 public:
     explicit Schermata(QObject *parent = nullptr);
 
     [[nodiscard]] QString getTitolo() const { return m_titolo; }
     void setTitolo(const QString &titolo);
+    [[nodiscard]] static QUrl getIconaIndietro();
 
-    [[nodiscard]] Navigatore *getNavigatore() const;
     [[nodiscard]] QVariant getDati() const { return m_dati; }
 
     // Lifecycle, called by the navigator in this order.
@@ -34,12 +40,27 @@ public:
     // false to let the navigator pop it.
     virtual bool tastoIndietro() { return false; }
 
+protected:
+    // Screen changes asked of the navigator; without one (a screen driven on
+    // its own), or once this screen is no longer the one shown, they do nothing.
+    void apriSchermata(const QString &nome, const QVariant &dati = QVariant(), int transizione = Transizione::Predefinita);
+    void sostituisciSchermata(const QString &nome, const QVariant &dati = QVariant(),
+                              int transizione = Transizione::Predefinita);
+    void chiudiSchermata(int transizione = Transizione::Predefinita);
+    void tornaAllaPrima(int transizione = Transizione::Predefinita);
+    // Quits the app (through the navigator, which the frame gives its exit).
+    void esciDallApp();
+    // True while this screen is the one shown (or is driven on its own).
+    [[nodiscard]] bool isInCima() const;
+
 signals:
     void titoloCambiato();
 
 private:
-    friend class Navigatore;
-    QPointer<QObject> m_navigatore; // the Navigatore that made this screen
+    [[nodiscard]] Navigazione *navigazioneAttiva() const;
+
+    friend class Navigazione;
+    QPointer<Navigazione> m_navigazione;
     QVariant m_dati;
     QString m_titolo;
 };

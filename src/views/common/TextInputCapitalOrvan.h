@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,6 +13,7 @@
 class TextInputCapitalOrvan : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TextInputCapitalOrvanLogica)
     Q_PROPERTY(bool firstInsert READ isFirstInsert NOTIFY firstInsertCambiato)
 
 public:

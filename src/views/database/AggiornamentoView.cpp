@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/database/AggiornamentoView.h"
 
-#include "Navigatore.h"
 #include "common/HelperAS.h"
 #include "database/AggiornamentoGenerico.h"
 #include "eccezioni/GestoreEccezioni.h"
@@ -32,8 +31,7 @@ void AggiornamentoView::attivazione()
 
 void AggiornamentoView::continua()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }
 
 void AggiornamentoView::setContinuaAbilitato(bool abilitato)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "listeners/ProgressListener.h"
 #include "views/common/Schermata.h"
 
@@ -13,6 +15,8 @@
 class AggiornamentoView : public Schermata, public ProgressListener
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(QString messaggi READ getMessaggi NOTIFY messaggiCambiati)
     Q_PROPERTY(bool continuaAbilitato READ isContinuaAbilitato NOTIFY continuaCambiato)
 

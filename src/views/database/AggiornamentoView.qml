@@ -6,7 +6,7 @@ import Orvan
 // The database update: a note, the rolling log, the continue button.
 Item {
     id: root
-    property QtObject schermata
+    required property AggiornamentoView schermata
 
     ColumnLayout {
         anchors.fill: parent
@@ -14,7 +14,7 @@ Item {
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
-            titolo: root.schermata ? root.schermata.titolo : ""
+            titolo: root.schermata.titolo
         }
         Label {
             Layout.fillWidth: true
@@ -35,7 +35,7 @@ Item {
             readOnly: true
             // A log reads from the left, whatever the skin centres.
             horizontalAlignment: TextEdit.AlignLeft
-            text: root.schermata ? root.schermata.messaggi : ""
+            text: root.schermata.messaggi
             font.pixelSize: Misure.littleLabelSize
         }
         ButtonSkinOrvan {
@@ -46,7 +46,7 @@ Item {
             Layout.preferredHeight: Misure.buttonHeight
             text: "Continua"
             font.pixelSize: Misure.medLabelSize
-            enabled: root.schermata ? root.schermata.continuaAbilitato : false
+            enabled: root.schermata.continuaAbilitato
             onClicked: root.schermata.continua()
         }
     }

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/database/RipristinoView.h"
 
-#include "Navigatore.h"
-#include "OperazioniPianificateOrvan.h"
 #include "common/Preferenze.h"
 #include "database/FileDatabase.h"
 #include "database/ResolverGenerico.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "views/common/PopUpOk.h"
-#include "views/strumenti/GrigliaMenu.h"
+#include "views/common/GrigliaMenu.h"
 
 #include <QDebug>
 #include <QFile>
@@ -20,15 +18,10 @@ RipristinoView::RipristinoView(QObject *parent) : Schermata(parent)
     setTitolo(TITOLO);
 }
 
-QUrl RipristinoView::getIconaIndietro()
-{
-    return iconaActionBar(QStringLiteral("indietro"));
-}
-
 QString RipristinoView::getFileAprile14()
 {
     return ResolverGenerico::getInstance().getCartellaDatabase() + QLatin1Char('/')
-           + OperazioniPianificateOrvan::NOME_COPIA_DATATA;
+           + FileDatabase::NOME_COPIA_DATATA;
 }
 
 void RipristinoView::attivazione()
@@ -95,8 +88,7 @@ void RipristinoView::premiAprile14()
 
 void RipristinoView::indietro()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }
 
 void RipristinoView::eliminaDatabase()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "views/common/Schermata.h"
 
 #include <QString>
@@ -15,10 +17,11 @@
 class RipristinoView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(bool eliminaAbilitato READ isEliminaAbilitato NOTIFY abilitazioneCambiata)
     Q_PROPERTY(bool annullaAbilitato READ isAnnullaAbilitato NOTIFY abilitazioneCambiata)
     Q_PROPERTY(bool aprile14Abilitato READ isAprile14Abilitato NOTIFY abilitazioneCambiata)
-    Q_PROPERTY(QUrl iconaIndietro READ getIconaIndietro CONSTANT)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Ripristino Dati");
@@ -42,7 +45,6 @@ public:
     [[nodiscard]] bool isAnnullaAbilitato() const { return m_annullaAbilitato; }
     [[nodiscard]] static bool isPreferenzeAbilitato() { return true; }
     [[nodiscard]] bool isAprile14Abilitato() const { return m_aprile14Abilitato; }
-    [[nodiscard]] static QUrl getIconaIndietro();
     [[nodiscard]] int getTipoClick() const { return m_tipoClick; }
     [[nodiscard]] int getNumeroClick() const { return m_numeroClick; }
 

@@ -7,7 +7,7 @@ import Orvan
 // acts at its third press in a row.
 Item {
     id: root
-    property QtObject schermata
+    required property RipristinoView schermata
 
     component Spiegazione: Label {
         width: parent.width
@@ -28,10 +28,10 @@ Item {
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
-            titolo: root.schermata ? root.schermata.titolo : ""
+            titolo: root.schermata.titolo
             navigazione: ToolButton {
                 objectName: "btnIndietro"
-                icon.source: root.schermata ? root.schermata.iconaIndietro : ""
+                icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"
                 onClicked: root.schermata.indietro()
             }
@@ -61,7 +61,7 @@ Item {
                 Pulsante {
                     objectName: "btnEliminaDatabase"
                     text: "Elimina database"
-                    enabled: root.schermata ? root.schermata.eliminaAbilitato : false
+                    enabled: root.schermata.eliminaAbilitato
                     onClicked: root.schermata.premiEliminaDatabase()
                 }
                 Spiegazione {
@@ -70,7 +70,7 @@ Item {
                 Pulsante {
                     objectName: "btnAnnullaRipristino"
                     text: "Annulla ripristino"
-                    enabled: root.schermata ? root.schermata.annullaAbilitato : false
+                    enabled: root.schermata.annullaAbilitato
                     onClicked: root.schermata.premiAnnullaRipristino()
                 }
                 Spiegazione {
@@ -87,7 +87,7 @@ Item {
                 Pulsante {
                     objectName: "btnAprile14"
                     text: "Copia del 23/04/2014"
-                    enabled: root.schermata ? root.schermata.aprile14Abilitato : false
+                    enabled: root.schermata.aprile14Abilitato
                     onClicked: root.schermata.premiAprile14()
                 }
             }

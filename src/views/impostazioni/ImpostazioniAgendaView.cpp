@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/impostazioni/ImpostazioniAgendaView.h"
 
-#include "Navigatore.h"
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 #include "eccezioni/GestoreEccezioni.h"
@@ -103,12 +102,10 @@ void ImpostazioniAgendaView::toccoColorPicker(double x, double y)
 
 void ImpostazioniAgendaView::indietro()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }
 
 void ImpostazioniAgendaView::home()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popToFirstView();
+    tornaAllaPrima();
 }

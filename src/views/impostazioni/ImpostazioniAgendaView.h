@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "properties/ColorPickerPopUp.h"
 #include "views/common/CalloutModal.h"
 #include "views/common/Schermata.h"
@@ -13,6 +15,8 @@
 class ImpostazioniAgendaView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     // The pair month view / event list ("Visualizza vista mensile").
     Q_PROPERTY(bool vistaMensile READ isVistaMensile NOTIFY cambiata)
     Q_PROPERTY(bool udienzeSeparate READ isUdienzeSeparate WRITE setUdienzeSeparate NOTIFY cambiata)

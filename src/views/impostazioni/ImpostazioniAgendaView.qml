@@ -6,18 +6,18 @@ import Orvan
 // show and the colour of the hearings. Each control writes at once.
 Page {
     id: root
-    property QtObject schermata
+    required property ImpostazioniAgendaView schermata
     readonly property int margine: Misure.doublePadding * 2
 
     palette.windowText: Colors.coloreLabel
     background: Rectangle { color: Colors.coloreBackground }
 
     header: ActionBarSkinOrvan {
-        titolo: root.schermata ? root.schermata.titolo : ""
+        titolo: root.schermata.titolo
         navigazione: [
             ToolButton {
                 objectName: "indietro"
-                icon.source: IconeAzioni.indietro
+                icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"
                 onClicked: root.schermata.indietro()
             },
@@ -49,27 +49,27 @@ Page {
         Column {
             id: colonna
             width: parent.width
-            spacing: root.schermata ? root.schermata.spaziatura : 3
+            spacing: root.schermata.spaziatura
 
             Titolo { text: "Apri l'agenda con" }
             RadioButton {
                 objectName: "vistaMensile"
                 text: "La vista mensile"
                 font.pixelSize: Misure.littleLabelSize
-                checked: root.schermata ? root.schermata.vistaMensile : true
+                checked: root.schermata.vistaMensile
                 onClicked: root.schermata.toccoVistaMensile()
             }
             RadioButton {
                 objectName: "vistaElenco"
                 text: "L'elenco degli eventi"
                 font.pixelSize: Misure.littleLabelSize
-                checked: root.schermata ? !root.schermata.vistaMensile : false
+                checked: !root.schermata.vistaMensile
                 onClicked: root.schermata.toccoVistaElenco()
             }
             Casella {
                 objectName: "udienzeSeparate"
                 text: "Segna a parte i giorni con udienze"
-                checked: root.schermata ? root.schermata.udienzeSeparate : true
+                checked: root.schermata.udienzeSeparate
                 onToggled: root.schermata.udienzeSeparate = checked
             }
 
@@ -78,25 +78,25 @@ Page {
             Casella {
                 objectName: "oraInizio"
                 text: "L'ora di inizio"
-                checked: root.schermata ? root.schermata.oraInizio : true
+                checked: root.schermata.oraInizio
                 onToggled: root.schermata.oraInizio = checked
             }
             Casella {
                 objectName: "oraFine"
                 text: "L'ora di fine"
-                checked: root.schermata ? root.schermata.oraFine : true
+                checked: root.schermata.oraFine
                 onToggled: root.schermata.oraFine = checked
             }
             Casella {
                 objectName: "tipoEvento"
                 text: "Il tipo di evento"
-                checked: root.schermata ? root.schermata.tipoEvento : true
+                checked: root.schermata.tipoEvento
                 onToggled: root.schermata.tipoEvento = checked
             }
             Casella {
                 objectName: "luogo"
                 text: "Il luogo"
-                checked: root.schermata ? root.schermata.luogo : true
+                checked: root.schermata.luogo
                 onToggled: root.schermata.luogo = checked
             }
 
@@ -108,7 +108,7 @@ Page {
                     objectName: "rettangolo"
                     width: Misure.buttonHeight
                     height: Misure.buttonHeight
-                    color: root.schermata ? root.schermata.coloreUdienze : "transparent"
+                    color: root.schermata.coloreUdienze
                     border.color: Colors.coloreLabel
                 }
                 ButtonSkinOrvan {
@@ -123,12 +123,12 @@ Page {
     }
 
     PannelloCallout {
-        logica: root.schermata ? root.schermata.pannelloColore : null
+        logica: root.schermata.pannelloColore
         ColorPickerGriglia {
             objectName: "colorPicker"
             width: Math.floor(Misure.popUpWidth * 0.8)
             implicitWidth: width
-            picker: root.schermata ? root.schermata.colorPicker : null
+            picker: root.schermata.colorPicker
             onToccato: function(x, y) { root.schermata.toccoColorPicker(x, y) }
         }
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/impostazioni/ImpostazioniView.h"
+#include "views/common/NomiSchermate.h"
 
-#include "Navigatore.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "properties/Properties.h"
 
@@ -10,31 +10,24 @@ ImpostazioniView::ImpostazioniView(QObject *parent) : Schermata(parent)
     setTitolo(TITOLO);
 }
 
-QUrl ImpostazioniView::getIconaIndietro()
-{
-    return iconaActionBar(QStringLiteral("indietro"));
-}
-
 void ImpostazioniView::apriAgenda()
 {
-    apri(QStringLiteral("ImpostazioniAgendaView"));
+    apri(NomiSchermate::IMPOSTAZIONI_AGENDA);
 }
 
 void ImpostazioniView::apriSync()
 {
-    apri(QStringLiteral("ImpostazioniSyncView"));
+    apri(NomiSchermate::IMPOSTAZIONI_SYNC);
 }
 
 void ImpostazioniView::indietro()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }
 
 void ImpostazioniView::home()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popToFirstView();
+    tornaAllaPrima();
 }
 
 void ImpostazioniView::mostrata(int larghezza, int altezza)
@@ -48,6 +41,5 @@ void ImpostazioniView::mostrata(int larghezza, int altezza)
 
 void ImpostazioniView::apri(const QString &nome)
 {
-    if (Navigatore *n = getNavigatore())
-        n->pushView(nome);
+    apriSchermata(nome);
 }

@@ -6,7 +6,7 @@ import Orvan
 // The settings menu: agenda settings and sync settings.
 Item {
     id: root
-    property QtObject schermata
+    required property ImpostazioniView schermata
 
     onWidthChanged: mostra()
     onHeightChanged: mostra()
@@ -22,11 +22,11 @@ Item {
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
-            titolo: root.schermata ? root.schermata.titolo : ""
+            titolo: root.schermata.titolo
             navigazione: [
                 ToolButton {
                     objectName: "btnIndietro"
-                    icon.source: root.schermata ? root.schermata.iconaIndietro : ""
+                    icon.source: root.schermata.iconaIndietro
                     icon.color: "transparent"
                     onClicked: root.schermata.indietro()
                 },
@@ -50,7 +50,7 @@ Item {
             Grid {
                 id: griglia
                 anchors.horizontalCenter: parent.horizontalCenter
-                columns: root.schermata ? root.schermata.columns : 2
+                columns: root.schermata.columns
 
                 PulsanteMenu { objectName: "btnAgenda"; icona: "ImpostazioniAgenda"; onClicked: root.schermata.apriAgenda() }
                 PulsanteMenu { objectName: "btnSync"; icona: "ImpostazioniSync"; onClicked: root.schermata.apriSync() }
@@ -62,7 +62,7 @@ Item {
         id: cella
         property string icona
         signal clicked()
-        width: root.schermata ? root.schermata.size : 0
+        width: root.schermata.size
         height: width
         ButtonRoundSkin {
             anchors.fill: parent

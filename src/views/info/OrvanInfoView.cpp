@@ -2,7 +2,6 @@
 #include "views/info/OrvanInfoView.h"
 
 #include "ImpostazioniBuild.h"
-#include "Navigatore.h"
 #include "control/FunzioniNative.h"
 #include "diagnostics/TestVari.h"
 #include "eccezioni/GestoreEccezioni.h"
@@ -49,6 +48,5 @@ void OrvanInfoView::diagnostica()
 
 void OrvanInfoView::indietro()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }

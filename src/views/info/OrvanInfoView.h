@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "views/common/Schermata.h"
 
 // The maker's contact screen: telephone, mail and web site, each handed to
@@ -8,6 +10,8 @@
 class OrvanInfoView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(QString telefono READ getTelefono CONSTANT)
     Q_PROPERTY(QString mail READ getMail CONSTANT)
     Q_PROPERTY(QString sito READ getSito CONSTANT)

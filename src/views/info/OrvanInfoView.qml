@@ -5,16 +5,16 @@ import Orvan
 // The maker's contacts: each button hands its address to the system.
 Page {
     id: root
-    property QtObject schermata
+    required property OrvanInfoView schermata
     readonly property int margine: Misure.doublePadding * 2
 
     background: Rectangle { color: Colors.coloreBackground }
 
     header: ActionBarSkinOrvan {
-        titolo: root.schermata ? root.schermata.titolo : ""
+        titolo: root.schermata.titolo
         navigazione: ToolButton {
             objectName: "indietro"
-            icon.source: IconeAzioni.indietro
+            icon.source: root.schermata.iconaIndietro
             icon.color: "transparent"
             onClicked: root.schermata.indietro()
         }
@@ -55,19 +55,19 @@ Page {
         Voce {
             objectName: "chiama"
             etichetta: "Telefono"
-            pulsante.text: root.schermata ? root.schermata.telefono : ""
+            pulsante.text: root.schermata.telefono
             pulsante.onClicked: root.schermata.chiama()
         }
         Voce {
             objectName: "email"
             etichetta: "Email"
-            pulsante.text: root.schermata ? root.schermata.mail : ""
+            pulsante.text: root.schermata.mail
             pulsante.onClicked: root.schermata.scriviEmail()
         }
         Voce {
             objectName: "sito"
             etichetta: "Sito"
-            pulsante.text: root.schermata ? root.schermata.sito : ""
+            pulsante.text: root.schermata.sito
             pulsante.onClicked: root.schermata.apriSito()
         }
     }

@@ -2,7 +2,6 @@
 #include "views/info/OrvanMobileInfoView.h"
 
 #include "ImpostazioniBuild.h"
-#include "Navigatore.h"
 #include "control/FunzioniNative.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "views/info/OrvanInfoView.h"
@@ -24,6 +23,5 @@ void OrvanMobileInfoView::scriviEmail()
 
 void OrvanMobileInfoView::indietro()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "views/common/Schermata.h"
 
 // The app's information screen: a text and a button that writes a mail to
@@ -8,6 +10,8 @@
 class OrvanMobileInfoView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(QString mail READ getMail CONSTANT)
 
 public:

@@ -5,16 +5,16 @@ import Orvan
 // What the app is, and a button that writes to the maker.
 Page {
     id: root
-    property QtObject schermata
+    required property OrvanMobileInfoView schermata
     readonly property int margine: Misure.doublePadding * 2
 
     background: Rectangle { color: Colors.coloreBackground }
 
     header: ActionBarSkinOrvan {
-        titolo: root.schermata ? root.schermata.titolo : ""
+        titolo: root.schermata.titolo
         navigazione: ToolButton {
             objectName: "indietro"
-            icon.source: IconeAzioni.indietro
+            icon.source: root.schermata.iconaIndietro
             icon.color: "transparent"
             onClicked: root.schermata.indietro()
         }

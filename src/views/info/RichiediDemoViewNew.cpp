@@ -2,7 +2,6 @@
 #include "views/info/RichiediDemoViewNew.h"
 
 #include "ImpostazioniBuild.h"
-#include "Navigatore.h"
 #include "email/GestoreEmail.h"
 #include "email/SoggettoEmail.h"
 #include "views/common/PopUpOk.h"
@@ -102,14 +101,12 @@ void RichiediDemoViewNew::invia()
 
 void RichiediDemoViewNew::indietro()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }
 
 bool RichiediDemoViewNew::isMostrata() const
 {
-    const Navigatore *n = getNavigatore();
-    return !n || n->getSchermataCorrente() == this;
+    return isInCima();
 }
 
 void RichiediDemoViewNew::completato()
@@ -124,8 +121,7 @@ void RichiediDemoViewNew::completato()
         this,
         [this] {
             if (isMostrata())
-                if (Navigatore *n = getNavigatore())
-                    n->popView();
+                chiudiSchermata();
         },
         Qt::QueuedConnection);
 }

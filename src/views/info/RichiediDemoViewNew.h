@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "listeners/ProgressListener.h"
 #include "views/common/Schermata.h"
 
@@ -26,6 +28,8 @@ struct ConfigurazioneDemo
 class RichiediDemoViewNew : public Schermata, public ProgressListener
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(QString nome READ getNome WRITE setNome NOTIFY campiCambiati)
     Q_PROPERTY(QString telefono READ getTelefono WRITE setTelefono NOTIFY campiCambiati)
     Q_PROPERTY(QString mail READ getMail WRITE setMail NOTIFY campiCambiati)

@@ -6,17 +6,17 @@ import Orvan
 // While sending, the fields and the button are disabled.
 Page {
     id: root
-    property QtObject schermata
+    required property RichiediDemoViewNew schermata
     readonly property int margine: Misure.doublePadding * 2
     readonly property bool abilitato: schermata ? schermata.abilitato : true
 
     background: Rectangle { color: Colors.coloreBackground }
 
     header: ActionBarSkinOrvan {
-        titolo: root.schermata ? root.schermata.titolo : ""
+        titolo: root.schermata.titolo
         navigazione: ToolButton {
             objectName: "indietro"
-            icon.source: IconeAzioni.indietro
+            icon.source: root.schermata.iconaIndietro
             icon.color: "transparent"
             onClicked: root.schermata.indietro()
         }
@@ -54,7 +54,7 @@ Page {
                 width: parent.width
                 coloreContenuto: "white"
                 enabled: root.abilitato
-                text: root.schermata ? root.schermata.nome : ""
+                text: root.schermata.nome
                 onTextEdited: root.schermata.nome = text
             }
             Etichetta { text: "Telefono" }
@@ -64,7 +64,7 @@ Page {
                 coloreContenuto: "white"
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 enabled: root.abilitato
-                text: root.schermata ? root.schermata.telefono : ""
+                text: root.schermata.telefono
                 onTextEdited: root.schermata.telefono = text
             }
             Etichetta { text: "Email" }
@@ -74,7 +74,7 @@ Page {
                 coloreContenuto: "white"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 enabled: root.abilitato
-                text: root.schermata ? root.schermata.mail : ""
+                text: root.schermata.mail
                 onTextEdited: root.schermata.mail = text
             }
             Item { width: 1; height: root.margine }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/login/LoginView.h"
+#include "views/common/NomiSchermate.h"
 
 #include "ImpostazioniBuild.h"
-#include "Navigatore.h"
 #include "common/Definizioni.h"
 #include "common/DefinizioniCommon.h"
 #include "common/OperazioniPianificate.h"
@@ -80,8 +80,7 @@ void LoginView::login()
     // Only what the shown field holds counts; a removed field means the default password.
     const QString testo = m_passwordVisibile ? m_password : QString();
     if (!testo.isEmpty() && testo == QString::fromLatin1(ImpostazioniBuild::CODICE_DIAGNOSTICA)) {
-        if (Navigatore *n = getNavigatore())
-            n->pushView(QStringLiteral("TestView"));
+        apriSchermata(NomiSchermate::TEST);
         return;
     }
     if (!testo.isEmpty() && !ResolverGenerico::isPasswordValida(testo)) {
@@ -109,8 +108,7 @@ void LoginView::apriRipristino()
 {
     if (m_inApertura)
         return;
-    if (Navigatore *n = getNavigatore())
-        n->pushView(QStringLiteral("RipristinoView"));
+    apriSchermata(NomiSchermate::RIPRISTINO);
 }
 
 void LoginView::fineApertura()
@@ -138,12 +136,9 @@ void LoginView::completato()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            Navigatore *n = getNavigatore();
-            if (!n)
-                return;
             const bool accettato =
                 Preferenze::getPreferenzaBoolean(Definizioni::EULA2_ACCETTATO, Definizioni::EULA2_ACCETTATO_DEFAULT);
-            n->replaceView(accettato ? QStringLiteral("OrvanHomeView") : QStringLiteral("EulaView"));
+            sostituisciSchermata(accettato ? NomiSchermate::HOME : NomiSchermate::EULA);
         },
         Qt::QueuedConnection);
 }

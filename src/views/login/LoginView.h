@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "listeners/ProgressListener.h"
 #include "views/common/Schermata.h"
 
@@ -12,6 +14,8 @@
 class LoginView : public Schermata, public ProgressListener
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(QString testoBenvenuto READ getTestoBenvenuto NOTIFY statoCambiato)
     // The password field shows only for a database keyed with the user's password.
     Q_PROPERTY(bool passwordVisibile READ isPasswordVisibile NOTIFY statoCambiato)

@@ -6,7 +6,7 @@ import Orvan
 // status of the open, the login and recovery buttons.
 Item {
     id: root
-    property QtObject schermata
+    required property LoginView schermata
 
     onWidthChanged: mostra()
     onHeightChanged: mostra()
@@ -48,7 +48,7 @@ Item {
             Label {
                 objectName: "textBenvenuto"
                 width: parent.width
-                text: root.schermata ? root.schermata.testoBenvenuto : ""
+                text: root.schermata.testoBenvenuto
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -59,7 +59,7 @@ Item {
                 objectName: "gruppo"
                 width: parent.width
                 height: password.implicitHeight
-                visible: root.schermata ? root.schermata.passwordVisibile : false
+                visible: root.schermata.passwordVisibile
                 TextInputSkinOrvan {
                     id: password
                     objectName: "password"
@@ -68,8 +68,8 @@ Item {
                     placeholderText: "Password"
                     coloreContenuto: "white"
                     font.pixelSize: Misure.medLabelSize
-                    enabled: root.schermata ? root.schermata.pulsantiAbilitati : false
-                    text: root.schermata ? root.schermata.password : ""
+                    enabled: root.schermata.pulsantiAbilitati
+                    text: root.schermata.password
                     onTextEdited: root.schermata.password = text
                     onAccepted: root.schermata.login()
                 }
@@ -81,13 +81,13 @@ Item {
                 height: Misure.buttonHeight
                 text: "Accedi"
                 font.pixelSize: Misure.medLabelSize
-                enabled: root.schermata ? root.schermata.pulsantiAbilitati : false
+                enabled: root.schermata.pulsantiAbilitati
                 onClicked: root.schermata.login()
             }
             Label {
                 objectName: "stato"
                 width: parent.width
-                text: root.schermata ? root.schermata.stato : ""
+                text: root.schermata.stato
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -98,7 +98,7 @@ Item {
                 objectName: "busy"
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: visible
-                visible: root.schermata ? root.schermata.occupato : false
+                visible: root.schermata.occupato
             }
             ButtonSkinThinOrvan {
                 objectName: "btnRipristino"
@@ -107,8 +107,8 @@ Item {
                 height: Misure.buttonHeight
                 text: "Ripristino dati"
                 font.pixelSize: Misure.littleLabelSize
-                visible: root.schermata ? root.schermata.ripristinoVisibile : false
-                enabled: root.schermata ? root.schermata.pulsantiAbilitati : false
+                visible: root.schermata.ripristinoVisibile
+                enabled: root.schermata.pulsantiAbilitati
                 onClicked: root.schermata.apriRipristino()
             }
         }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/strumenti/StrumentiView.h"
+#include "views/common/NomiSchermate.h"
 
-#include "Navigatore.h"
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 
@@ -10,27 +10,22 @@ StrumentiView::StrumentiView(QObject *parent) : Schermata(parent)
     setTitolo(TITOLO);
 }
 
-QUrl StrumentiView::getIconaIndietro()
-{
-    return iconaActionBar(QStringLiteral("indietro"));
-}
-
 void StrumentiView::apriComuni()
 {
     GestoreStatistiche::registra(Stats::COMUNI);
-    apri(QStringLiteral("ComuniView"));
+    apri(NomiSchermate::COMUNI);
 }
 
 void StrumentiView::apriTemi()
 {
     GestoreStatistiche::registra(Stats::TEMI);
-    apri(QStringLiteral("TemiView"));
+    apri(NomiSchermate::TEMI);
 }
 
 void StrumentiView::apriImpostazioni()
 {
     GestoreStatistiche::registra(Stats::IMPOSTAZIONI);
-    apri(QStringLiteral("ImpostazioniView"));
+    apri(NomiSchermate::IMPOSTAZIONI);
 }
 
 void StrumentiView::apriBackup()
@@ -41,17 +36,15 @@ void StrumentiView::apriBackup()
     // (CARTELLA_BACKUP), setPrefisso (PREFISSO_BACKUP) and impostaAPI
     // (ImpostazioniBuild::DRIVE_CLIENT_ID, DRIVE_CLIENT_SECRET, REDIRECT_BACKUP,
     // SCOPE_BACKUP), and pushed as BackupView's screen data.
-    apri(QStringLiteral("BackupView"));
+    apri(NomiSchermate::BACKUP);
 }
 
 void StrumentiView::indietro()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }
 
 void StrumentiView::apri(const QString &nome)
 {
-    if (Navigatore *n = getNavigatore())
-        n->pushView(nome);
+    apriSchermata(nome);
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "views/common/Schermata.h"
-#include "views/strumenti/GrigliaMenu.h"
+#include "views/common/GrigliaMenu.h"
 
 #include <QString>
 #include <QUrl>
@@ -11,9 +13,10 @@
 class StrumentiView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(int columns READ getColumns CONSTANT)
     Q_PROPERTY(int size READ getSize CONSTANT)
-    Q_PROPERTY(QUrl iconaIndietro READ getIconaIndietro CONSTANT)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Strumenti");
@@ -30,7 +33,6 @@ public:
 
     [[nodiscard]] int getColumns() { return m_griglia.getColumns(); }
     [[nodiscard]] int getSize() { return m_griglia.getSize(); }
-    [[nodiscard]] static QUrl getIconaIndietro();
 
     // btnComuni, btnTemi, btnImpostazioni, btnBackup and the back button.
     Q_INVOKABLE void apriComuni();

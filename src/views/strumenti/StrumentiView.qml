@@ -6,7 +6,7 @@ import Orvan
 // The tools menu: municipalities, themes, settings, backup.
 Item {
     id: root
-    property QtObject schermata
+    required property StrumentiView schermata
 
     ColumnLayout {
         anchors.fill: parent
@@ -14,10 +14,10 @@ Item {
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
-            titolo: root.schermata ? root.schermata.titolo : ""
+            titolo: root.schermata.titolo
             navigazione: ToolButton {
                 objectName: "btnIndietro"
-                icon.source: root.schermata ? root.schermata.iconaIndietro : ""
+                icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"
                 onClicked: root.schermata.indietro()
             }
@@ -33,7 +33,7 @@ Item {
             Grid {
                 id: griglia
                 anchors.horizontalCenter: parent.horizontalCenter
-                columns: root.schermata ? root.schermata.columns : 2
+                columns: root.schermata.columns
 
                 PulsanteMenu { objectName: "btnComuni"; icona: "Comuni"; onClicked: root.schermata.apriComuni() }
                 PulsanteMenu { objectName: "btnTemi"; icona: "Temi"; onClicked: root.schermata.apriTemi() }
@@ -47,7 +47,7 @@ Item {
         id: cella
         property string icona
         signal clicked()
-        width: root.schermata ? root.schermata.size : 0
+        width: root.schermata.size
         height: width
         ButtonRoundSkin {
             anchors.fill: parent

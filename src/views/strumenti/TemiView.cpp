@@ -2,7 +2,6 @@
 #include "views/strumenti/TemiView.h"
 
 #include "M.h"
-#include "Navigatore.h"
 #include "common/Preferenze.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "properties/ColorPickerPopUpBackgrounds.h"
@@ -89,6 +88,5 @@ void TemiView::toccoMiniatura(int indice)
 
 void TemiView::indietro()
 {
-    if (Navigatore *n = getNavigatore())
-        n->popView();
+    chiudiSchermata();
 }

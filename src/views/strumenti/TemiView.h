@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
+
 #include "properties/ColorPickerPopUp.h"
 #include "views/common/CalloutModal.h"
 #include "views/common/Schermata.h"
@@ -14,6 +16,8 @@
 class TemiView : public Schermata
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(ColorPickerPopUp *pickerForeground READ getPickerForeground CONSTANT)
     Q_PROPERTY(ColorPickerPopUp *pickerBackground READ getPickerBackground CONSTANT)
     Q_PROPERTY(CalloutModal *pannelloForeground READ getPannelloForeground CONSTANT)

@@ -6,7 +6,7 @@ import Orvan
 // button of its drop-down picker, then the image part when it is in use.
 Page {
     id: root
-    property QtObject schermata
+    required property TemiView schermata
     readonly property int margine: Misure.doublePadding * 2
     readonly property int latoAnteprima: Misure.buttonHeight
 
@@ -14,10 +14,10 @@ Page {
     background: Rectangle { color: Colors.coloreBackground }
 
     header: ActionBarSkinOrvan {
-        titolo: root.schermata ? root.schermata.titolo : ""
+        titolo: root.schermata.titolo
         navigazione: ToolButton {
             objectName: "indietro"
-            icon.source: IconeAzioni.indietro
+            icon.source: root.schermata.iconaIndietro
             icon.color: "transparent"
             onClicked: root.schermata.indietro()
         }
@@ -48,7 +48,7 @@ Page {
                     objectName: "rettangoloForeground"
                     width: root.latoAnteprima
                     height: root.latoAnteprima
-                    color: root.schermata ? root.schermata.coloreForeground : "transparent"
+                    color: root.schermata.coloreForeground
                     border.color: Colors.coloreLabel
                 }
                 ButtonSkinOrvan {
@@ -68,7 +68,7 @@ Page {
                     objectName: "rettangoloBackground"
                     width: root.latoAnteprima
                     height: root.latoAnteprima
-                    color: root.schermata ? root.schermata.coloreBackground : "transparent"
+                    color: root.schermata.coloreBackground
                     border.color: Colors.coloreLabel
                 }
                 ButtonSkinOrvan {
@@ -82,14 +82,14 @@ Page {
 
             Rectangle {
                 objectName: "labelSeparator"
-                visible: root.schermata ? root.schermata.usaImmagine : false
+                visible: root.schermata.usaImmagine
                 width: parent.width
                 height: 1
                 color: Colors.coloreForeground
             }
             Titolo {
                 objectName: "labelImmagineSfondo"
-                visible: root.schermata ? root.schermata.usaImmagine : false
+                visible: root.schermata.usaImmagine
                 text: "Immagine Sfondo"
             }
             Image {
@@ -125,22 +125,22 @@ Page {
     }
 
     PannelloCallout {
-        logica: root.schermata ? root.schermata.pannelloForeground : null
+        logica: root.schermata.pannelloForeground
         ColorPickerGriglia {
             objectName: "pickerForeground"
             width: Math.floor(Misure.popUpWidth * 0.8)
             implicitWidth: width
-            picker: root.schermata ? root.schermata.pickerForeground : null
+            picker: root.schermata.pickerForeground
             onToccato: function(x, y) { root.schermata.toccoForeground(x, y) }
         }
     }
     PannelloCallout {
-        logica: root.schermata ? root.schermata.pannelloBackground : null
+        logica: root.schermata.pannelloBackground
         ColorPickerGriglia {
             objectName: "pickerBackground"
             width: Math.floor(Misure.popUpWidth * 0.8)
             implicitWidth: width
-            picker: root.schermata ? root.schermata.pickerBackground : null
+            picker: root.schermata.pickerBackground
             onToccato: function(x, y) { root.schermata.toccoBackground(x, y) }
         }
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 
 // The grid of a menu screen: the column count (2, or 3 on a tablet) and the
 // side of a square cell (the shorter screen side over that count, the
@@ -17,7 +16,3 @@ private:
     int m_columns = 0;
     int m_size = 0;
 };
-
-// The address of a shipped action-bar icon ("indietro", "esci", ...) at the
-// density in use.
-[[nodiscard]] QUrl iconaActionBar(const QString &nome);

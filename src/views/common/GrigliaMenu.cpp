@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
-#include "views/strumenti/GrigliaMenu.h"
+#include "views/common/GrigliaMenu.h"
 
-#include "properties/Icone.h"
 #include "properties/Properties.h"
 #include "properties/Scale.h"
 
@@ -17,9 +16,4 @@ int GrigliaMenu::getSize()
     if (m_size == 0)
         m_size = Scale::tronca(Properties::getMinResolution() / getColumns());
     return m_size;
-}
-
-QUrl iconaActionBar(const QString &nome)
-{
-    return QUrl(QStringLiteral("qrc:/") + Icone::getPercorsoIcona(nome, Icone::ICONA_ACTIONBAR));
 }

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "RegistroSchermate.h"
+
+#include "Navigatore.h"
+#include "diagnostics/TestView.h"
+#include "views/EulaView.h"
+#include "views/OrvanHomeView.h"
+#include "views/common/NomiSchermate.h"
+#include "views/database/AggiornamentoView.h"
+#include "views/database/RipristinoView.h"
+#include "views/impostazioni/ImpostazioniAgendaView.h"
+#include "views/impostazioni/ImpostazioniView.h"
+#include "views/info/OrvanInfoView.h"
+#include "views/info/OrvanMobileInfoView.h"
+#include "views/info/RichiediDemoViewNew.h"
+#include "views/login/LoginView.h"
+#include "views/strumenti/StrumentiView.h"
+#include "views/strumenti/TemiView.h"
+
+namespace {
+template<typename T>
+void aggiungi(Navigatore &n, const QString &nome, const char *pagina)
+{
+    n.registra(nome, [] { return std::make_unique<T>(); }, ModuloQml::url(QLatin1String(pagina)));
+}
+} // namespace
+
+void registraSchermate(Navigatore &n)
+{
+    aggiungi<LoginView>(n, NomiSchermate::LOGIN, "views/login/LoginView.qml");
+    aggiungi<EulaView>(n, NomiSchermate::EULA, "views/EulaView.qml");
+    aggiungi<OrvanHomeView>(n, NomiSchermate::HOME, "views/OrvanHomeView.qml");
+    aggiungi<StrumentiView>(n, NomiSchermate::STRUMENTI, "views/strumenti/StrumentiView.qml");
+    aggiungi<ImpostazioniView>(n, NomiSchermate::IMPOSTAZIONI, "views/impostazioni/ImpostazioniView.qml");
+    aggiungi<RipristinoView>(n, NomiSchermate::RIPRISTINO, "views/database/RipristinoView.qml");
+    aggiungi<AggiornamentoView>(n, NomiSchermate::AGGIORNAMENTO, "views/database/AggiornamentoView.qml");
+    aggiungi<TestView>(n, NomiSchermate::TEST, "diagnostics/TestView.qml");
+    aggiungi<TemiView>(n, NomiSchermate::TEMI, "views/strumenti/TemiView.qml");
+    aggiungi<ImpostazioniAgendaView>(n, NomiSchermate::IMPOSTAZIONI_AGENDA, "views/impostazioni/ImpostazioniAgendaView.qml");
+    aggiungi<OrvanInfoView>(n, NomiSchermate::INFO, "views/info/OrvanInfoView.qml");
+    aggiungi<OrvanMobileInfoView>(n, NomiSchermate::INFO_MOBILE, "views/info/OrvanMobileInfoView.qml");
+    aggiungi<RichiediDemoViewNew>(n, NomiSchermate::RICHIEDI_DEMO, "views/info/RichiediDemoViewNew.qml");
+}
