@@ -37,7 +37,7 @@ Orvan::~Orvan()
         corrente() = nullptr;
 }
 
-Orvan *Orvan::create(QQmlEngine *, QJSEngine *)
+Orvan *AppQml::create(QQmlEngine *, QJSEngine *)
 {
     Orvan *app = corrente();
     if (app)

@@ -6,6 +6,7 @@
 #include "views/common/NomiSchermate.h"
 
 #include <QColor>
+#include <QtQml/qqml.h>
 #include <QEasingCurve>
 #include <QObject>
 #include <QString>
@@ -20,8 +21,6 @@ class QQuickWindow;
 class Orvan : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(App)
-    QML_SINGLETON
     Q_PROPERTY(Navigatore *navigatore READ getNavigatore CONSTANT)
     Q_PROPERTY(QColor coloreSfondo READ getColoreSfondo CONSTANT)
     Q_PROPERTY(int durataSplash READ getDurataSplash CONSTANT)
@@ -36,8 +35,6 @@ public:
     explicit Orvan(QObject *parent = nullptr);
     ~Orvan() override;
 
-    // The app object to QML: the one made by main (or a test).
-    static Orvan *create(QQmlEngine *, QJSEngine *);
     // Lets an engine find the module "Orvan".
     static void preparaMotore(QQmlEngine &engine);
 
@@ -73,4 +70,17 @@ signals:
 private:
     Navigatore m_navigatore;
     bool m_qualitaBassa = false;
+};
+
+// The app object in QML as the singleton App: the one that main (or a test)
+// made, never one of the engine's own.
+struct AppQml
+{
+    Q_GADGET
+    QML_FOREIGN(Orvan)
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+
+public:
+    static Orvan *create(QQmlEngine *, QJSEngine *);
 };

@@ -25,7 +25,8 @@ PopUpSkin {
     onClosed: {
         if (CodaPopUpSiNo.aperto) {
             CodaPopUpSiNo.annulla()
-            Qt.callLater(box.segui)
+            // The 6.4 linter takes Qt.callLater for a plain value.
+            Qt.callLater(box.segui) // qmllint disable type
         }
     }
 

@@ -20,7 +20,7 @@ ApplicationWindow {
         function segui() {
             const url = App.navigatore.qml
             const schermata = App.navigatore.schermata
-            if (!schermata || url.toString() === "")
+            if (!schermata || String(url) === "")
                 return
             let operazione = StackView.Immediate
             if (App.navigatore.transizione === Transizione.SlidePush)

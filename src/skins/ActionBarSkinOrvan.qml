@@ -23,7 +23,8 @@ ToolBar {
         opacity: 1
     }
 
-    contentItem: RowLayout {
+    // Its named parts are made with the control, not on first use.
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: Misure.padding
         Row {
             id: zonaNavigazione

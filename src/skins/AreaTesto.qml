@@ -6,7 +6,7 @@ import Orvan
 // rounded rectangle inset 3 pixels; colours are read at every redraw.
 TextArea {
     id: area
-    property int tipoSkin: StatoSkinTesto.TextArea
+    property int tipoSkin: StatoSkinTesto.Tipo.TextArea
     // The control's own alignment, kept unless the skin centres the text.
     property int allineamento: TextEdit.AlignLeft
     readonly property StatoSkinTesto stato: StatoSkinTesto { tipo: area.tipoSkin }

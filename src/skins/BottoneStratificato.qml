@@ -25,8 +25,8 @@ Button {
     icon.color: "transparent"
 
     // A changed radius takes effect at the next layout pass.
-    onRaggioAngoliChanged: Qt.callLater(stato.aggiornaLayout)
-    onWidthChanged: Qt.callLater(stato.aggiornaLayout)
+    onRaggioAngoliChanged: stato.aggiornaLayoutDopo()
+    onWidthChanged: stato.aggiornaLayoutDopo()
     onTipoSkinChanged: applicaEtichetta()
     Component.onCompleted: {
         stato.aggiornaLayout()
@@ -40,7 +40,8 @@ Button {
             palette.buttonText = undefined
     }
 
-    background: Item {
+    // Its named parts are made with the control, not on first use.
+    background: Item { // qmllint disable deferred-property-id
         implicitWidth: controllo.stato.latoMinimo
         implicitHeight: controllo.stato.latoMinimo
         Rectangle {

@@ -24,7 +24,7 @@ Button {
     icon.color: "transparent"
     palette.buttonText: Colors.coloreLabel
     palette.brightText: Colors.coloreLabel
-    onRaggioAngoliChanged: Qt.callLater(stato.aggiornaLayout)
+    onRaggioAngoliChanged: stato.aggiornaLayoutDopo()
     Component.onCompleted: stato.aggiornaLayout()
 
     background: Item {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Orvan
@@ -21,7 +23,8 @@ Control {
 
     ButtonGroup { id: gruppo }
 
-    contentItem: Row {
+    // Its named parts are made with the control, not on first use.
+    contentItem: Row { // qmllint disable deferred-property-id
         id: riga
         Repeater {
             id: ripetitore

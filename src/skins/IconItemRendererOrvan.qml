@@ -27,7 +27,7 @@ ItemDelegate {
         spacing: Misure.doublePadding
         Image {
             objectName: "icona"
-            visible: riga.sorgenteIcona.toString() !== ""
+            visible: String(riga.sorgenteIcona) !== ""
             source: riga.sorgenteIcona
             width: riga.lato
             height: riga.lato
@@ -39,7 +39,7 @@ ItemDelegate {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (riga.sorgenteIcona.toString() !== "" ? riga.lato + parent.spacing : 0)
+            width: parent.width - (String(riga.sorgenteIcona) !== "" ? riga.lato + parent.spacing : 0)
             Text {
                 objectName: "etichetta"
                 width: parent.width

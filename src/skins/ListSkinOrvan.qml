@@ -56,7 +56,8 @@ Control {
         }
     }
 
-    contentItem: ListView {
+    // Its named parts are made with the control, not on first use.
+    contentItem: ListView { // qmllint disable deferred-property-id
         id: vista
         objectName: "vista"
         clip: true

@@ -27,7 +27,8 @@ Control {
         color: contenitore.stato.coloreSfondoEffettivo
         opacity: contenitore.stato.opacitaSfondoEffettiva
     }
-    contentItem: Item {
+    // Its named parts are made with the control, not on first use.
+    contentItem: Item { // qmllint disable deferred-property-id
         id: area
         objectName: "contenuto"
     }

@@ -30,7 +30,8 @@ ItemDelegate {
     onWidthChanged: impagina()
     onHeightChanged: impagina()
 
-    contentItem: Item {
+    // Its named parts are made with the control, not on first use.
+    contentItem: Item { // qmllint disable deferred-property-id
         Text {
             id: etichetta
             objectName: "etichetta"

@@ -139,6 +139,20 @@ int StatoSkinBottone::getRaggioPremuto() const
     return m_tipo == Thin ? RAGGIO_THIN : RAGGIO_INIZIALE;
 }
 
+void StatoSkinBottone::aggiornaLayoutDopo()
+{
+    if (m_layoutInAttesa)
+        return;
+    m_layoutInAttesa = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_layoutInAttesa = false;
+            aggiornaLayout();
+        },
+        Qt::QueuedConnection);
+}
+
 void StatoSkinBottone::aggiornaLayout()
 {
     if (m_tipo == Thin || m_raggioImpostato < 0 || m_raggioImpostato == m_raggioApplicato)

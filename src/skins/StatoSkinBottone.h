@@ -103,6 +103,8 @@ public:
 
     // A layout pass: a changed corner-radius setting takes effect here.
     Q_INVOKABLE void aggiornaLayout();
+    // The same at the next turn of the event loop, once however often asked.
+    Q_INVOKABLE void aggiornaLayoutDopo();
 
     // The tint: the tint colour's hue and saturation at the colour's own lightness, alpha kept.
     [[nodiscard]] static QColor tingi(const QColor &colore, const QColor &tinta);
@@ -118,6 +120,7 @@ private:
     [[nodiscard]] QColor tinto(const QColor &colore) const;
 
     Tipo m_tipo = Orvan;
+    bool m_layoutInAttesa = false;
     bool m_premuto = false;
     bool m_abilitato = true;
     bool m_selezionato = false;

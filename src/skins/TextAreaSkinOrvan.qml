@@ -2,5 +2,5 @@ import Orvan
 
 // Text area: a light grey fill with an outline in the label colour.
 AreaTesto {
-    tipoSkin: StatoSkinTesto.TextArea
+    tipoSkin: StatoSkinTesto.Tipo.TextArea
 }

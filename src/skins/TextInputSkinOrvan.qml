@@ -10,7 +10,7 @@ TextField {
     // The content background colour setting; transparent means none.
     property color coloreContenuto: "transparent"
     readonly property StatoSkinTesto stato: StatoSkinTesto {
-        tipo: StatoSkinTesto.TextInput
+        tipo: StatoSkinTesto.Tipo.TextInput
         coloreContenuto: campo.coloreContenuto
     }
     color: stato.coloreTestoLeggibile

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -53,17 +55,18 @@ Item {
                     Repeater {
                         model: root.schermata.pulsanti
                         delegate: Item {
+                            id: cella
                             required property string modelData
                             width: root.schermata.lato
                             height: root.schermata.lato
                             ButtonRoundSkin {
-                                objectName: "btn" + modelData
+                                objectName: "btn" + cella.modelData
                                 anchors.fill: parent
                                 anchors.margins: Misure.doublePadding * 2
-                                icon.source: HelperButtons.getButtonIconUrl(modelData)
+                                icon.source: HelperButtons.getButtonIconUrl(cella.modelData)
                                 icon.width: Math.min(HelperButtons.sizeIcona, width * 0.7)
                                 icon.height: Math.min(HelperButtons.sizeIcona, height * 0.7)
-                                onClicked: root.schermata.premi(modelData)
+                                onClicked: root.schermata.premi(cella.modelData)
                             }
                         }
                     }

@@ -13,7 +13,7 @@ Popup {
     property CalloutModal logica: CalloutModal {}
     // The control pointed at when the panel was opened without one.
     property Item ancora: null
-    readonly property Item proprietario: logica && logica.proprietario ? logica.proprietario : ancora
+    readonly property Item proprietario: logica && logica.proprietario ? logica.proprietario as Item : ancora
     readonly property int freccia: Misure.doublePadding * 3
 
     parent: T.Overlay.overlay

@@ -8,9 +8,11 @@ import Orvan
 // or hours and minutes (time mode), and the cancel and confirm buttons.
 PannelloCallout {
     id: pannello
-    logica: CalloutData {}
-    width: parent ? parent.width * logica.frazioneSchermo : 0
-    height: parent ? parent.height * logica.frazioneSchermo : 0
+    // The date logic, typed: the base panel knows only CalloutModal.
+    readonly property CalloutData dati: CalloutData {}
+    logica: dati
+    width: parent ? parent.width * dati.frazioneSchermo : 0
+    height: parent ? parent.height * dati.frazioneSchermo : 0
     // A wheel set while the panel was hidden shows its value only once placed again.
     onOpened: {
         for (const rullo of [giorno, mese, anno, ora, minuto])
@@ -18,12 +20,13 @@ PannelloCallout {
     }
 
 
-    contentItem: ColumnLayout {
+    // Its named parts are made with the control, not on first use.
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: Misure.doublePadding
         Label {
             objectName: "valore"
             Layout.fillWidth: true
-            text: pannello.logica.testoValore
+            text: pannello.dati.testoValore
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             color: Colors.coloreLabel
@@ -32,16 +35,16 @@ PannelloCallout {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !pannello.logica.modoOra
+            visible: !pannello.dati.modoOra
             Rullo {
                 id: giorno
                 objectName: "giorno"
                 Layout.fillWidth: false
                 Layout.preferredWidth: pannello.availableWidth * 0.22
-                model: pannello.logica.giorniNelMese
+                model: pannello.dati.giorniNelMese
                 primo: 1
-                currentIndex: pannello.logica.giorno - 1
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.giorno = currentIndex + 1
+                currentIndex: pannello.dati.giorno - 1
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.giorno = currentIndex + 1
             }
             Rullo {
                 id: mese
@@ -49,41 +52,41 @@ PannelloCallout {
                 Layout.fillWidth: false
                 Layout.preferredWidth: pannello.availableWidth * 0.46
                 model: 12
-                nomi: pannello.logica.nomiMesi
-                currentIndex: pannello.logica.mese - 1
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.mese = currentIndex + 1
+                nomi: pannello.dati.nomiMesi
+                currentIndex: pannello.dati.mese - 1
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.mese = currentIndex + 1
             }
             Rullo {
                 id: anno
                 objectName: "anno"
                 Layout.fillWidth: false
                 Layout.preferredWidth: pannello.availableWidth * 0.28
-                model: pannello.logica.annoMassimo - pannello.logica.annoMinimo + 1
-                primo: pannello.logica.annoMinimo
+                model: pannello.dati.annoMassimo - pannello.dati.annoMinimo + 1
+                primo: pannello.dati.annoMinimo
                 wrap: false
-                currentIndex: pannello.logica.anno - pannello.logica.annoMinimo
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.anno = pannello.logica.annoMinimo + currentIndex
+                currentIndex: pannello.dati.anno - pannello.dati.annoMinimo
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.anno = pannello.dati.annoMinimo + currentIndex
             }
         }
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: pannello.logica.modoOra
+            visible: pannello.dati.modoOra
             Rullo {
                 id: ora
                 objectName: "ora"
                 model: 24
                 dueCifre: true
-                currentIndex: pannello.logica.ora
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.ora = currentIndex
+                currentIndex: pannello.dati.ora
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.ora = currentIndex
             }
             Rullo {
                 id: minuto
                 objectName: "minuto"
                 model: 60
                 dueCifre: true
-                currentIndex: pannello.logica.minuto
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.logica.minuto = currentIndex
+                currentIndex: pannello.dati.minuto
+                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.minuto = currentIndex
             }
         }
         RowLayout {
@@ -92,14 +95,14 @@ PannelloCallout {
             ButtonSkinOrvan {
                 objectName: "annulla"
                 Layout.fillWidth: true
-                text: pannello.logica.etichettaAnnulla
-                onClicked: pannello.logica.annulla()
+                text: pannello.dati.etichettaAnnulla
+                onClicked: pannello.dati.annulla()
             }
             ButtonSkinOrvan {
                 objectName: "conferma"
                 Layout.fillWidth: true
-                text: pannello.logica.etichettaConferma
-                onClicked: pannello.logica.conferma()
+                text: pannello.dati.etichettaConferma
+                onClicked: pannello.dati.conferma()
             }
         }
     }

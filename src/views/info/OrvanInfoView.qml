@@ -21,8 +21,10 @@ Page {
     }
 
     component Voce: Column {
+        id: voce
         property alias etichetta: testoEtichetta.text
-        property alias pulsante: bottone
+        property alias testo: bottone.text
+        signal premuto()
         width: parent.width
         spacing: Misure.padding
         Label {
@@ -36,6 +38,7 @@ Page {
             width: parent.width
             height: Misure.buttonHeight
             font.pixelSize: Misure.medLabelSize
+            onClicked: voce.premuto()
         }
     }
 
@@ -55,20 +58,20 @@ Page {
         Voce {
             objectName: "chiama"
             etichetta: "Telefono"
-            pulsante.text: root.schermata.telefono
-            pulsante.onClicked: root.schermata.chiama()
+            testo: root.schermata.telefono
+            onPremuto: root.schermata.chiama()
         }
         Voce {
             objectName: "email"
             etichetta: "Email"
-            pulsante.text: root.schermata.mail
-            pulsante.onClicked: root.schermata.scriviEmail()
+            testo: root.schermata.mail
+            onPremuto: root.schermata.scriviEmail()
         }
         Voce {
             objectName: "sito"
             etichetta: "Sito"
-            pulsante.text: root.schermata.sito
-            pulsante.onClicked: root.schermata.apriSito()
+            testo: root.schermata.sito
+            onPremuto: root.schermata.apriSito()
         }
     }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Orvan
@@ -94,15 +96,16 @@ Page {
             }
             Image {
                 objectName: "backgroundImage"
-                visible: source.toString() !== ""
+                visible: root.schermata.immagineSfondo !== ""
                 width: parent.width
                 height: width / 2
                 fillMode: Image.PreserveAspectCrop
-                source: root.schermata && root.schermata.immagineSfondo !== "" ? "qrc:/" + root.schermata.immagineSfondo : ""
+                source: root.schermata.immagineSfondo !== "" ? "qrc:/" + root.schermata.immagineSfondo : ""
             }
             Repeater {
-                model: root.schermata && root.schermata.usaImmagine ? 2 : 0
+                model: root.schermata.usaImmagine ? 2 : 0
                 delegate: Row {
+                    id: gruppoMiniature
                     required property int index
                     readonly property int gruppo: index
                     objectName: index === 0 ? "gruppo1" : "gruppo2"
@@ -110,13 +113,14 @@ Page {
                     Repeater {
                         model: 3
                         delegate: Image {
+                            id: miniatura
                             required property int index
-                            readonly property int numero: gruppo * 3 + index
+                            readonly property int numero: gruppoMiniature.gruppo * 3 + miniatura.index
                             width: root.schermata.latoMiniatura
                             height: width
                             fillMode: Image.PreserveAspectCrop
-                            source: "qrc:/" + root.schermata.miniature[numero]
-                            TapHandler { onTapped: root.schermata.toccoMiniatura(numero) }
+                            source: "qrc:/" + root.schermata.miniature[miniatura.numero]
+                            TapHandler { onTapped: root.schermata.toccoMiniatura(miniatura.numero) }
                         }
                     }
                 }
