@@ -3,6 +3,7 @@
 
 #include "Navigatore.h"
 #include "OperazioniPianificateOrvan.h"
+#include "common/Log.h"
 #include "common/Preferenze.h"
 #include "database/FileDatabase.h"
 #include "database/ResolverGenerico.h"
@@ -10,7 +11,6 @@
 #include "views/common/PopUpOk.h"
 #include "views/strumenti/GrigliaMenu.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -130,11 +130,11 @@ void RipristinoView::aprile14()
         // rename() replaces ".old" in one step.
         if (std::rename(QFile::encodeName(database).constData(), QFile::encodeName(resolver.getFileOld()).constData())
             != 0) {
-            qDebug().noquote() << QStringLiteral("DATABASE: spostamento in .old non riuscito");
+            qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: spostamento in .old non riuscito");
             return;
         }
     }
     if (!QFileInfo::exists(database)
         && !FileDatabase::copia(getFileAprile14(), database, FileDatabase::Sostituzione::No))
-        qDebug().noquote() << QStringLiteral("DATABASE: copia del 23 aprile 2014 non riuscita");
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: copia del 23 aprile 2014 non riuscita");
 }
