@@ -3,7 +3,7 @@
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
-#include "../properties/Dispositivo.h"
+#include "Dispositivo.h"
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 #include "properties/Colors.h"

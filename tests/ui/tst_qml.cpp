@@ -3,7 +3,7 @@
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
-#include "../properties/Dispositivo.h"
+#include "Dispositivo.h"
 #include "properties/Colors.h"
 #include "properties/Scale.h"
 #include "skins/HelperButtons.h"
