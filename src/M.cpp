@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "M.h"
 
-#include <QDebug>
+#include "common/Log.h"
 
 namespace {
 std::unique_ptr<M> &istanza()
@@ -41,6 +41,6 @@ QString M::getMessaggio(const QString &chiave)
     if (!testo.isEmpty())
         return testo;
     if (chiave != LINGUA && m(LINGUA) != IT)
-        qDebug().noquote() << "STRINGA NON TRADOTTA: " + chiave;
+        qCDebug(logInterfaccia).noquote() << "STRINGA NON TRADOTTA: " + chiave;
     return chiave;
 }

@@ -3,9 +3,9 @@
 
 #include "M.h"
 #include "common/Cartelle.h"
+#include "common/Log.h"
 #include "eccezioni/EccezioneUtente.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -75,7 +75,7 @@ void HelperFile::scriviByteSuFile(const QString &file, const QByteArray &bytes)
     }
     if (!f.commit())
         throw EccezioneUtente(f.errorString());
-    qDebug().noquote() << "Scritti" << bytes.size() << "byte, dimensione del file" << QFileInfo(file).size();
+    qCDebug(logFile).noquote() << "Scritti" << bytes.size() << "byte, dimensione del file" << QFileInfo(file).size();
 }
 
 QString HelperFile::getCartellaApp()

@@ -2,12 +2,12 @@
 #include "common/HelperURL.h"
 
 #include "common/HelperFile.h"
+#include "common/Log.h"
 
 #include "M.h"
 #include "common/HelperXML.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QHttpPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -235,10 +235,10 @@ void HelperURL::avvia(RichiestaPreparata richiesta, Esito esito)
         return;
     }
     m_reply = reply;
-    qDebug().noquote() << "HelperURL:" << richiesta.metodo << reply->url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    qCDebug(logRete).noquote() << "HelperURL:" << richiesta.metodo << reply->url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
 
     connect(reply, &QNetworkReply::socketStartedConnecting, this,
-            [] { qDebug().noquote() << "HelperURL: connessione aperta"; });
+            [] { qCDebug(logRete).noquote() << "HelperURL: connessione aperta"; });
     connect(reply, &QNetworkReply::metaDataChanged, this, &HelperURL::segnalaStato);
     connect(reply, &QNetworkReply::downloadProgress, this, &HelperURL::progresso);
     connect(reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "control/FunzioniNative.h"
 
+#include "common/Log.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "eccezioni/GestoreEccezioni.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 #include <QSysInfo>
 #include <QUrl>
@@ -52,11 +52,11 @@ void FunzioniNative::inviaRichiesta(const QString &indirizzo)
 {
     const QUrl url(indirizzo);
     if (!url.isValid()) {
-        qDebug().noquote() << "Indirizzo non valido:" << url.errorString();
+        qCDebug(logDispositivo).noquote() << "Indirizzo non valido:" << url.errorString();
         return;
     }
     if (!QDesktopServices::openUrl(url))
-        qDebug().noquote() << "Nessuna app ha aperto" << url.scheme();
+        qCDebug(logDispositivo).noquote() << "Nessuna app ha aperto" << url.scheme();
 }
 
 void FunzioniNative::mantieniAttivo(bool attivo)
@@ -67,7 +67,7 @@ void FunzioniNative::mantieniAttivo(bool attivo)
         // Only the state is kept here: the desktop build has no mobile
         // power manager to ask, so the request itself is still to be wired.
         statoAttivo() = attivo;
-        qDebug() << "Mantieni attivo:" << attivo;
+        qCDebug(logDispositivo) << "Mantieni attivo:" << attivo;
     });
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "control/Notifier.h"
 
+#include "eccezioni/GestoreEccezioni.h"
+
 #include <algorithm>
 
 std::vector<Notifier::Callback> &Notifier::listeners()
@@ -28,12 +30,11 @@ void Notifier::notify()
     // The length is read again before each call: a callback may change the list.
     for (std::size_t i = 0; i < listeners().size(); ++i) {
         const Callback c = listeners()[i];
-        try {
+        // A failing callback must not stop the others.
+        GestoreEccezioni::proteggi([&] {
             if (c && *c)
                 (*c)();
-        } catch (...) {
-            // A failing callback must not stop the others.
-        }
+        });
     }
 }
 

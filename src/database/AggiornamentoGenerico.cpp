@@ -4,8 +4,7 @@
 #include "M.h"
 #include "common/DefinizioniCommon.h"
 #include "database/ResolverGenerico.h"
-
-#include <QDebug>
+#include "eccezioni/GestoreEccezioni.h"
 
 namespace {
 std::unique_ptr<AggiornamentoGenerico> &istanza()
@@ -61,7 +60,7 @@ int AggiornamentoGenerico::getVersioneDB()
         const int versione = valori.first().toInt(&ok);
         return ok ? versione : 0;
     } catch (const std::exception &e) {
-        qDebug().noquote() << EccezioneUtente::da(e).getMessage();
+        GestoreEccezioni::gestisciEccezioneNascosta(e);
         return 0;
     }
 }
@@ -150,7 +149,7 @@ void AggiornamentoGenerico::prosegui()
         try {
             resolver.eseguiQueryUpdate(testo);
         } catch (const std::exception &e) {
-            qDebug().noquote() << EccezioneUtente::da(e).getMessage();
+            GestoreEccezioni::gestisciEccezioneNascosta(e);
             fallito(testo);
             return;
         }
@@ -158,7 +157,7 @@ void AggiornamentoGenerico::prosegui()
             try {
                 resolver.commitTransazione();
             } catch (const std::exception &e) {
-                qDebug().noquote() << EccezioneUtente::da(e).getMessage();
+                GestoreEccezioni::gestisciEccezioneNascosta(e);
                 fallito(QStringLiteral("COMMIT"));
                 return;
             }
@@ -173,11 +172,7 @@ void AggiornamentoGenerico::fallito(const QString &istruzione)
 {
     // The version goes back whole before anyone is asked anything.
     if (m_transazionePropria) {
-        try {
-            ResolverGenerico::getInstance().rollbackTransazione();
-        } catch (const std::exception &e) {
-            qDebug().noquote() << EccezioneUtente::da(e).getMessage();
-        }
+        GestoreEccezioni::proteggi([] { ResolverGenerico::getInstance().rollbackTransazione(); });
         m_transazionePropria = false;
     }
     m_listener->info(M::m(M::AGGIORNAMENTOGENERICO_ERRORE_ISTRUZIONE) + QStringLiteral(": ") + istruzione);

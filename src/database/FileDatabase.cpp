@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "database/FileDatabase.h"
 
-#include <QDebug>
+#include "common/Log.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -45,6 +46,6 @@ bool FileDatabase::copia(const QString &origine, const QString &destinazione, So
     }
     QFile::remove(parziale);
     if (!fatto)
-        qDebug().noquote() << QStringLiteral("DATABASE: copia non riuscita verso ") + destinazione;
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: copia non riuscita verso ") + destinazione;
     return fatto;
 }

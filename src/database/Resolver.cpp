@@ -5,9 +5,8 @@
 #include "common/Preferenze.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/SchemaOrvan.h"
+#include "eccezioni/GestoreEccezioni.h"
 #include "objects/Veicolo.h"
-
-#include <QDebug>
 
 namespace {
 Resolver::FabbricaSeed &fabbricaSeed()
@@ -121,13 +120,11 @@ void Resolver::controllaTabelle(ConnessioneDB &connessione)
                                && !isTabellaEsistente(connessione, DefinizioniCommon::TABELLAINFORMAZIONI);
     ResolverGenerico::controllaTabelle(connessione);
     if (senzaVersione) {
-        try {
+        GestoreEccezioni::proteggi([&] {
             connessione.esegui(QStringLiteral("UPDATE ") + DefinizioniCommon::TABELLAINFORMAZIONI
                                    + QStringLiteral(" SET versione = ?"),
                                {0});
-        } catch (const std::exception &e) {
-            qDebug().noquote() << EccezioneUtente::da(e).getMessage();
-        }
+        });
     }
     for (const auto &[tabella, testo] : SchemaOrvan::tabelle()) {
         if (!isTabellaEsistente(connessione, tabella))

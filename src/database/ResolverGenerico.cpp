@@ -4,14 +4,15 @@
 #include "ImpostazioniBuild.h"
 #include "common/Cartelle.h"
 #include "common/DefinizioniCommon.h"
+#include "common/Log.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Preferenze.h"
 #include "database/AggiornamentoGenerico.h"
 #include "database/ErroreDB.h"
 #include "database/FileDatabase.h"
 #include "database/GeneratoreChiavi.h"
+#include "eccezioni/GestoreEccezioni.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -67,9 +68,9 @@ void ResolverGenerico::inizializzaInterno(const QString &password, const QString
     chiudiDatabase();
 
     const QString file = getFileDatabase();
-    qDebug().noquote() << QStringLiteral("DATABASE: cartella ") + getCartellaDatabase();
+    qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: cartella ") + getCartellaDatabase();
     if (QFileInfo(file).isFile())
-        qDebug().noquote() << QStringLiteral("DATABASE: dimensione ") + QString::number(QFileInfo(file).size());
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: dimensione ") + QString::number(QFileInfo(file).size());
     else
         copiaBundle();
 
@@ -81,7 +82,7 @@ void ResolverGenerico::inizializzaInterno(const QString &password, const QString
     std::unique_ptr<ConnessioneDB> connessione;
     try {
         connessione = apriConChiave(file, m_chiaveCorrente);
-        qDebug().noquote() << QStringLiteral("DATABASE: apertura archivio in modo portabile");
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: apertura archivio in modo portabile");
     } catch (const ErroreDB &primo) {
         try {
             if (password.isEmpty())
@@ -89,7 +90,7 @@ void ResolverGenerico::inizializzaInterno(const QString &password, const QString
             m_chiaveVecchia = GeneratoreChiavi::chiaveVecchia(password, sale.isEmpty() ? SALT_DEFAULT : sale);
             connessione = apriConChiave(file, m_chiaveVecchia);
             connessione->ricifra(m_chiaveCorrente);
-            qDebug().noquote() << QStringLiteral("DATABASE: trovato archivio cifrato da convertire in modo portabile!");
+            qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: trovato archivio cifrato da convertire in modo portabile!");
         } catch (const std::exception &) {
             if (primo.getCodicePrimario() == SQLITE_NOTADB)
                 throw EccezioneUtente(PASSWORD_ERRATA);
@@ -151,8 +152,8 @@ void ResolverGenerico::ricifraDatabase(const QString &password, const QString &)
     try {
         commitTransazione();
     } catch (const std::exception &e) {
-        qDebug().noquote() << QStringLiteral("DATABASE: commit prima della ricifratura non riuscito: ")
-                                  + EccezioneUtente::da(e).getMessage();
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: commit prima della ricifratura non riuscito: ")
+                                              + EccezioneUtente::da(e).getMessage();
     }
     ConnessioneDB &connessione = getConnection();
     const QByteArray chiave = GeneratoreChiavi::chiave(password);
@@ -201,7 +202,7 @@ bool ResolverGenerico::isOldEsistente() const
 
 void ResolverGenerico::copiaBundle()
 {
-    try {
+    GestoreEccezioni::proteggi([this] {
         if (Preferenze::getPreferenzaBoolean(DefinizioniCommon::BUNDLECOPIATO, false))
             return;
         const QString cartella = getCartellaApplicazione() + QStringLiteral("/bundle");
@@ -213,12 +214,10 @@ void ResolverGenerico::copiaBundle()
         if (!QFileInfo(origine).isFile() || QFileInfo::exists(destinazione))
             return;
         if (!FileDatabase::copia(origine, destinazione, FileDatabase::Sostituzione::No))
-            qDebug().noquote() << QStringLiteral("DATABASE: copia del database iniziale non riuscita");
+            qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: copia del database iniziale non riuscita");
         else
-            qDebug().noquote() << QStringLiteral("DATABASE: copiato il database iniziale");
-    } catch (const std::exception &e) {
-        qDebug().noquote() << EccezioneUtente::da(e).getMessage();
-    }
+            qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: copiato il database iniziale");
+    });
 }
 
 bool ResolverGenerico::creaFileOld()
@@ -242,7 +241,7 @@ bool ResolverGenerico::eliminaDatabase()
     chiudiDatabase();
     QFile file(getFileDatabase());
     if (!file.remove()) {
-        qDebug().noquote() << QStringLiteral("DATABASE: eliminazione non riuscita: ") + file.errorString();
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: eliminazione non riuscita: ") + file.errorString();
         return false;
     }
     return true;
@@ -254,8 +253,8 @@ std::unique_ptr<ConnessioneDB> ResolverGenerico::getConnectionEsterna(const QStr
     const QFileInfo info(file);
     if (!info.isFile())
         throw EccezioneUtente(ESTERNO_NON_ESISTENTE);
-    qDebug().noquote() << QStringLiteral("DATABASE ESTERNO ") + percorso + QStringLiteral(" di dimensione ")
-                              + QString::number(info.size());
+    qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE ESTERNO ") + percorso + QStringLiteral(" di dimensione ")
+                                          + QString::number(info.size());
     return ConnessioneDB::apri(file, ConnessioneDB::Modo::SolaLettura);
 }
 

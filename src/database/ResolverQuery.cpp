@@ -4,9 +4,9 @@
 #include "database/ResolverGenerico.h"
 
 #include "M.h"
+#include "common/Log.h"
 #include "database/ErroreDB.h"
 
-#include <QDebug>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cmath>
@@ -88,7 +88,7 @@ QString ResolverGenerico::inserisciConIdNuovo(const QString &sql, const QString 
             // Only a taken id is drawn again; any other constraint is the caller's.
             if (e.getCodice() != SQLITE_CONSTRAINT_PRIMARYKEY || volta >= TENTATIVI_ID_DUPLICATO)
                 throw;
-            qDebug().noquote() << QStringLiteral("ID DUPLICATO!!!!");
+            qCDebug(logDatabase).noquote() << QStringLiteral("ID DUPLICATO!!!!");
             tentativo = generaID();
         }
     }
@@ -130,7 +130,7 @@ ListaOggetti ResolverGenerico::getListaQuerySync(const QString &sql, int tipo, C
 ListaOggetti ResolverGenerico::getListaCompletaSync(int tipo, const QString &ordine)
 {
     const QString sql = getQueryCompleta(tipo, ordine);
-    qDebug().noquote() << sql;
+    qCDebug(logDatabase).noquote() << sql;
     return getListaQuerySync(sql, tipo);
 }
 
@@ -199,8 +199,8 @@ void ResolverGenerico::differitaPrecarica()
         lista[m_queryDifferitaCaricati] = getFromRS(istruzione.riga(), nullptr, m_queryDifferitaTipo);
         ++m_queryDifferitaCaricati;
     }
-    qDebug().noquote() << QStringLiteral("DIFF: caricati ") + QString::number(m_queryDifferitaCaricati)
-                              + QStringLiteral(" elementi");
+    qCDebug(logDatabase).noquote() << QStringLiteral("DIFF: caricati ") + QString::number(m_queryDifferitaCaricati)
+                                          + QStringLiteral(" elementi");
 }
 
 void ResolverGenerico::differitaPing(int indice)

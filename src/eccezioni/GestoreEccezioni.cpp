@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "eccezioni/GestoreEccezioni.h"
 
+#include "common/Log.h"
 #include "views/common/PopUpOk.h"
-
-#include <QDebug>
 
 namespace {
 QString messaggio(const std::exception &errore)
@@ -19,7 +18,7 @@ void GestoreEccezioni::gestisciEccezioneGui(const std::exception &errore, QObjec
     try {
         const QString testo = messaggio(errore);
         PopUpOk::show(testo, contenitore);
-        qDebug().noquote() << testo;
+        qCDebug(logEccezioni).noquote() << testo;
     } catch (...) {
         // Nothing may escape the last handler.
     }
@@ -28,7 +27,7 @@ void GestoreEccezioni::gestisciEccezioneGui(const std::exception &errore, QObjec
 void GestoreEccezioni::gestisciEccezioneNascosta(const std::exception &errore) noexcept
 {
     try {
-        qDebug().noquote() << messaggio(errore);
+        qCDebug(logEccezioni).noquote() << messaggio(errore);
     } catch (...) {
     }
 }

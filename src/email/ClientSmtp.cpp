@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "email/ClientSmtp.h"
 
+#include "common/Log.h"
 #include "eccezioni/EccezioneUtente.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QMetaObject>
 #include <QObject>
 
@@ -78,9 +78,9 @@ struct Sessione
     {
         const int codice = riga.left(3).toInt();
         if (inAutenticazione && codice == 334)
-            qDebug().noquote() << "SMTP S: (riservato)";
+            qCDebug(logEmail).noquote() << "SMTP S: (riservato)";
         else
-            qDebug().noquote() << "SMTP S:" << QString::fromUtf8(riga);
+            qCDebug(logEmail).noquote() << "SMTP S:" << QString::fromUtf8(riga);
         if (inChiusura)
             return;
         if (!rispostaVista) {
@@ -128,11 +128,11 @@ struct Sessione
         // nothing of the exchange goes to the trace.
         if (riga.toUpper().startsWith("AUTH")) {
             inAutenticazione = true;
-            qDebug().noquote() << "SMTP C: AUTH (riservato)";
+            qCDebug(logEmail).noquote() << "SMTP C: AUTH (riservato)";
             return;
         }
         if (inAutenticazione) {
-            qDebug().noquote() << "SMTP C: (riservato)";
+            qCDebug(logEmail).noquote() << "SMTP C: (riservato)";
             return;
         }
         const QByteArray comando = riga.toUpper();
@@ -140,7 +140,7 @@ struct Sessione
             datiRichiesti = true;
         else if (comando == "QUIT")
             inChiusura = true;
-        qDebug().noquote() << "SMTP C:" << QString::fromUtf8(riga);
+        qCDebug(logEmail).noquote() << "SMTP C:" << QString::fromUtf8(riga);
     }
 };
 
@@ -313,7 +313,7 @@ void esegui(const MessaggioSmtp &m, Sessione &s)
         if (!s.accettato)
             s.posta(Rapporto::MessaggioAccettato, QString());
     } else {
-        qDebug().noquote() << "SMTP: codice" << static_cast<int>(rc) << dettaglio(rc, buffer);
+        qCDebug(logEmail).noquote() << "SMTP: codice" << static_cast<int>(rc) << dettaglio(rc, buffer);
         classifica(rc, buffer, static_cast<long>(tempoConnessione), s);
     }
     // QUIT goes out here, after the outcome has been reported.

@@ -3,12 +3,12 @@
 
 #include "ImpostazioniBuild.h"
 #include "M.h"
+#include "common/Log.h"
 #include "common/Orologio.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "email/ClientSmtp.h"
 #include "email/CodificaEmail.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -68,7 +68,7 @@ void riferisci(const RiferimentoListener &listener, ClientSmtp::Rapporto rapport
             listener->errore(EccezioneUtente(CONNESSIONE_NON_RIUSCITA + descrizione));
             break;
         case R::ErroreIO:
-            qDebug().noquote() << "SMTP:" << descrizione;
+            qCDebug(logEmail).noquote() << "SMTP:" << descrizione;
             listener->errore(EccezioneUtente(CONNESSIONE_ERRORE_IO));
             break;
         }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "listeners/ProgressListenerVuoto.h"
 
-#include <QDebug>
+#include "common/Log.h"
 
 ProgressListenerVuoto &ProgressListenerVuoto::istanza()
 {
@@ -11,25 +11,25 @@ ProgressListenerVuoto &ProgressListenerVuoto::istanza()
 
 void ProgressListenerVuoto::errore(const EccezioneUtente &errore)
 {
-    qDebug().noquote() << errore.getMessage();
+    qCDebug(logAvanzamento).noquote() << errore.getMessage();
 }
 
 void ProgressListenerVuoto::percentuale(quint32 valore)
 {
-    qDebug().noquote() << QString::number(valore) + QLatin1Char('%');
+    qCDebug(logAvanzamento).noquote() << QString::number(valore) + QLatin1Char('%');
 }
 
 void ProgressListenerVuoto::info(const QString &testo)
 {
-    qDebug().noquote() << testo;
+    qCDebug(logAvanzamento).noquote() << testo;
 }
 
 void ProgressListenerVuoto::popupOk(const QString &testo)
 {
-    qDebug().noquote() << testo;
+    qCDebug(logAvanzamento).noquote() << testo;
 }
 
 void ProgressListenerVuoto::richiedi(const QString &domanda, Risposta)
 {
-    qDebug().noquote() << domanda;
+    qCDebug(logAvanzamento).noquote() << domanda;
 }

@@ -2,6 +2,7 @@
 #include "objects/DBObject.h"
 
 #include "M.h"
+#include "common/Log.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
@@ -9,7 +10,6 @@
 #include "objects/ListaDBObject.h"
 #include "objects/Modifica.h"
 
-#include <QDebug>
 #include <cmath>
 
 namespace {
@@ -72,16 +72,16 @@ void DBObject::salva()
             });
         } catch (const std::exception &e) {
             _id = QStringLiteral("0");
-            qDebug().noquote() << QStringLiteral("Oggetto ") + tipoTesto(tipo) + QStringLiteral(" con id ") + id
-                                      + QStringLiteral(": ") + EccezioneUtente::da(e).getMessage();
+            qCDebug(logOggetti).noquote() << QStringLiteral("Oggetto ") + tipoTesto(tipo) + QStringLiteral(" con id ") + id
+                                                 + QStringLiteral(": ") + EccezioneUtente::da(e).getMessage();
             throw;
         }
         scritto = true;
     } else if (!isModificato()) {
-        qDebug().noquote() << QStringLiteral("Oggetto di tipo ") + tipoTesto(tipo)
-                                  + QStringLiteral(" non modificato, salto il salvataggio");
+        qCDebug(logOggetti).noquote() << QStringLiteral("Oggetto di tipo ") + tipoTesto(tipo)
+                                             + QStringLiteral(" non modificato, salto il salvataggio");
     } else {
-        qDebug().noquote() << QStringLiteral("Oggetto di tipo ") + tipoTesto(tipo) + QStringLiteral(" modificato");
+        qCDebug(logOggetti).noquote() << QStringLiteral("Oggetto di tipo ") + tipoTesto(tipo) + QStringLiteral(" modificato");
         const QString sql = getQueryUpdate();
         if (sql.isEmpty())
             throw EccezioneUtente(QStringLiteral("Salvataggio non supportato per il tipo ") + tipoTesto(tipo));
@@ -126,7 +126,7 @@ void DBObject::elimina()
                 resolver.rollbackTransazione();
             } catch (const std::exception &e) {
                 // The first failure is the one to report.
-                qDebug().noquote() << EccezioneUtente::da(e).getMessage();
+                qCDebug(logOggetti).noquote() << EccezioneUtente::da(e).getMessage();
             }
         }
         throw;

@@ -3,10 +3,9 @@
 
 #include "M.h"
 #include "common/HelperDate.h"
+#include "common/Log.h"
 #include "database/ResolverGenerico.h"
 #include "objects/LetturaXML.h"
-
-#include <QDebug>
 
 QString Modifica::getQueryTabella()
 {
@@ -26,8 +25,8 @@ void Modifica::salva()
                                            {ms, _tabella});
     if (righe == 0)
         throw EccezioneUtente(M::m(QStringLiteral("Impossibile registrare la modifica della tabella ")) + _tabella);
-    qDebug().noquote() << QStringLiteral("Modifica della tabella ") + _tabella + QStringLiteral(" registrata il ")
-                              + HelperDate::getDMYHM(QDateTime::fromMSecsSinceEpoch(ms));
+    qCDebug(logOggetti).noquote() << QStringLiteral("Modifica della tabella ") + _tabella + QStringLiteral(" registrata il ")
+                                         + HelperDate::getDMYHM(QDateTime::fromMSecsSinceEpoch(ms));
 }
 
 void Modifica::getFromRS(const Riga &riga)

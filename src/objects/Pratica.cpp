@@ -3,6 +3,7 @@
 
 #include "M.h"
 #include "common/Definizioni.h"
+#include "common/Log.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Appuntamento.h"
 #include "objects/Fase.h"
@@ -11,7 +12,6 @@
 #include "objects/Soggetto.h"
 #include "objects/SoggettoPratica.h"
 
-#include <QDebug>
 #include <cmath>
 
 namespace {
@@ -166,8 +166,8 @@ std::shared_ptr<ListaDBObject> Pratica::getSoggettiPraticaDatabase() const
         } else {
             // The contact may still be on its way from the desktop program
             // (the reference checks ask for it): the row stays.
-            qDebug().noquote() << QStringLiteral("SoggettoPratica ") + link->getId()
-                                      + QStringLiteral(" senza soggetto locale: escluso dall'elenco");
+            qCDebug(logOggetti).noquote() << QStringLiteral("SoggettoPratica ") + link->getId()
+                                                 + QStringLiteral(" senza soggetto locale: escluso dall'elenco");
         }
     }
     return ListaDBObject::crea(presenti);

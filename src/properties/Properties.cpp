@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "properties/Properties.h"
 
+#include "common/Log.h"
 #include "properties/Colors.h"
 #include "properties/FontiDispositivo.h"
 #include "properties/Icone.h"
 #include "properties/Scale.h"
 
-#include <QDebug>
 #include <QtMath>
 #include <cmath>
 
@@ -106,8 +106,8 @@ void Properties::aggiornaRisoluzione(const std::optional<QSize> &area)
         return;
     s.resX = area->width();
     s.resY = area->height();
-    qDebug().noquote() << "StageHeight: " + QString::number(s.resY);
-    qDebug().noquote() << "StageWidth: " + QString::number(s.resX);
+    qCDebug(logInterfaccia).noquote() << "StageHeight: " + QString::number(s.resY);
+    qCDebug(logInterfaccia).noquote() << "StageWidth: " + QString::number(s.resX);
     s.minResolution = qMin(s.resX, s.resY);
     Scale::inizializza();
     s.tabletMarcato = false;
@@ -229,13 +229,13 @@ void Properties::setResY(int valore)
 void Properties::traceAll()
 {
     const auto &s = stato();
-    qDebug().noquote() << "OS: " + s.os;
-    qDebug().noquote() << "isAndroid: " + sn(isAndroid());
-    qDebug().noquote() << "isIos: " + sn(isIos());
-    qDebug().noquote() << "DPI: " + QString::number(s.dpi);
-    qDebug().noquote() << "Res X: " + QString::number(s.resX);
-    qDebug().noquote() << "Res Y: " + QString::number(s.resY);
-    qDebug().noquote() << "isTablet: " + sn(s.tablet);
+    qCDebug(logInterfaccia).noquote() << "OS: " + s.os;
+    qCDebug(logInterfaccia).noquote() << "isAndroid: " + sn(isAndroid());
+    qCDebug(logInterfaccia).noquote() << "isIos: " + sn(isIos());
+    qCDebug(logInterfaccia).noquote() << "DPI: " + QString::number(s.dpi);
+    qCDebug(logInterfaccia).noquote() << "Res X: " + QString::number(s.resX);
+    qCDebug(logInterfaccia).noquote() << "Res Y: " + QString::number(s.resY);
+    qCDebug(logInterfaccia).noquote() << "isTablet: " + sn(s.tablet);
 }
 
 void Properties::resetPerTest()

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "skins/HelperButtons.h"
 
+#include "common/Log.h"
 #include "properties/Scale.h"
 #include "skins/StatoSkinBottone.h"
 
 #include <QBuffer>
-#include <QDebug>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,7 +18,7 @@ QQuickItem *crea(QQmlEngine &engine, const char *qml)
     QObject *oggetto = componente.create();
     auto *item = qobject_cast<QQuickItem *>(oggetto);
     if (!item) {
-        qDebug().noquote() << componente.errorString();
+        qCDebug(logInterfaccia).noquote() << componente.errorString();
         delete oggetto;
         return nullptr;
     }

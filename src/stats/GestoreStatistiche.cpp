@@ -3,13 +3,13 @@
 
 #include "common/Cartelle.h"
 #include "common/DefinizioniCommon.h"
+#include "common/Log.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "stats/PiwikTracker.h"
 #include "stats/Stats.h"
 
-#include <QDebug>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <memory>
@@ -81,7 +81,7 @@ void GestoreStatistiche::registra(const QString &pagina) noexcept
         if (!s.registra)
             return;
         if (!Stats::isPaginaAmmessa(pagina)) {
-            qDebug().noquote() << "Statistiche: pagina sconosciuta, non registrata";
+            qCDebug(logStatistiche).noquote() << "Statistiche: pagina sconosciuta, non registrata";
             return;
         }
         if (!s.tracker) {
@@ -96,9 +96,9 @@ void GestoreStatistiche::registra(const QString &pagina) noexcept
         }
         s.tracker->trackPageView(pagina);
     } catch (const std::exception &e) {
-        qDebug().noquote() << "Statistiche:" << e.what();
+        qCDebug(logStatistiche).noquote() << "Statistiche:" << e.what();
     } catch (...) {
-        qDebug().noquote() << "Statistiche: errore sconosciuto";
+        qCDebug(logStatistiche).noquote() << "Statistiche: errore sconosciuto";
     }
 }
 
@@ -116,6 +116,6 @@ QString GestoreStatistiche::getUUID()
         store.sync();
     }
     s.uuid = id;
-    qDebug().noquote() << "Statistiche: visitatore" << id;
+    qCDebug(logStatistiche).noquote() << "Statistiche: visitatore" << id;
     return id;
 }

@@ -2,20 +2,17 @@
 #include "stats/PiwikTracker.h"
 
 #include "common/HelperURL.h"
+#include "common/Log.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "stats/GestoreStatistiche.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScreen>
 #include <cmath>
-
-// Off unless switched on (QT_LOGGING_RULES), as a debugging session would.
-Q_LOGGING_CATEGORY(logStatistiche, "orvan.statistiche", QtWarningMsg)
 
 namespace {
 QString risoluzione()
@@ -93,11 +90,11 @@ void PiwikTracker::invia(const Parametri &parametri)
         --*inCorso;
         const auto errore = reply->error();
         if (errore == QNetworkReply::NoError)
-            qCDebug(logStatistiche) << "Request sent";
+            qCDebug(logInvioStatistiche) << "Request sent";
         else if (errore == QNetworkReply::SslHandshakeFailedError)
-            qCDebug(logStatistiche) << "security error";
+            qCDebug(logInvioStatistiche) << "security error";
         else
-            qCDebug(logStatistiche) << "IO error";
+            qCDebug(logInvioStatistiche) << "IO error";
         reply->deleteLater();
     });
 }

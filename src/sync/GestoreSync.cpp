@@ -8,6 +8,7 @@
 #include "common/HelperDate.h"
 #include "common/HelperURL.h"
 #include "common/HelperXML.h"
+#include "common/Log.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
@@ -19,7 +20,6 @@
 #include "objects/SoggettoPratica.h"
 #include "sync/TestiSync.h"
 
-#include <QDebug>
 #include <algorithm>
 
 namespace {
@@ -66,7 +66,7 @@ GestoreSync::~GestoreSync()
 void GestoreSync::iniziaSync(const QString &password)
 {
     if (m_stato != Stato::Creato) {
-        qWarning() << "GestoreSync: una sincronizzazione serve una sola esecuzione";
+        qCWarning(logSync) << "GestoreSync: una sincronizzazione serve una sola esecuzione";
         return;
     }
     m_stato = Stato::InCorso;
@@ -199,7 +199,7 @@ void GestoreSync::eseguiEliminazioni(const QDomElement &risposta)
             if (!m_simulazione)
                 o->elimina();
         } catch (const std::exception &errore) {
-            qDebug().noquote() << QStringLiteral("Eliminazione non eseguita: ") + EccezioneUtente::da(errore).getMessage();
+            qCDebug(logSync).noquote() << QStringLiteral("Eliminazione non eseguita: ") + EccezioneUtente::da(errore).getMessage();
             throw EccezioneUtente(M::m(TestiSync::ERRORE_ELIMINAZIONE) + e.getTabella());
         }
     }
@@ -314,7 +314,7 @@ void GestoreSync::elaboraDatiPasso2(const QDomElement &risposta, const Tipologia
         try {
             resolver.rollbackTransazione();
         } catch (const std::exception &e) {
-            qDebug().noquote() << EccezioneUtente::da(e).getMessage(); // the first failure is the one to report
+            qCDebug(logSync).noquote() << EccezioneUtente::da(e).getMessage(); // the first failure is the one to report
         }
         throw;
     }

@@ -90,11 +90,13 @@ private slots:
         QStringList chiamate;
         auto primo = Notifier::crea([&] {
             chiamate << QStringLiteral("primo");
-            throw EccezioneUtente(QStringLiteral("x"));
+            throw EccezioneUtente(QStringLiteral("richiamo non riuscito"));
         });
         auto secondo = Notifier::crea([&] { chiamate << QStringLiteral("secondo"); });
         Notifier::addEventListener(primo);
         Notifier::addEventListener(secondo);
+        // The failure is swallowed, but not silently.
+        QTest::ignoreMessage(QtDebugMsg, "richiamo non riuscito");
         Notifier::notify();
         QCOMPARE(chiamate, (QStringList{"primo", "secondo"}));
     }

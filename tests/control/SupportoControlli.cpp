@@ -89,11 +89,6 @@ void esegui(const QString &sql, const QVariantList &valori)
     ResolverGenerico::getInstance().eseguiQueryUpdate(sql, valori);
 }
 
-int conta(const QString &tabella)
-{
-    return int(ResolverGenerico::getInstance().getNumeroOggetti(tabella));
-}
-
 QStringList testi(const ListaDBObject &lista)
 {
     QStringList r;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "SupportoRecord.h"
 #include "common/Definizioni.h"
 #include "objects/Appuntamento.h"
 
@@ -38,7 +39,7 @@ void fase(const Pratica &pratica, const Comune *luogoAutorita);
 
 // One statement with bound values, for rows the records would never write.
 void esegui(const QString &sql, const QVariantList &valori = {});
-int conta(const QString &tabella);
+using SupportoRecord::conta;
 
 // Per entry: events by description, case files by number/series/year,
 // contacts by "surname name", municipalities by city, notes by title,

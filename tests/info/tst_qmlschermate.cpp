@@ -3,9 +3,8 @@
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
+#include "Dispositivo.h"
 #include "Orvan.h"
-
-#include "../properties/Dispositivo.h"
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 #include "properties/Colors.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "SupportoRecord.h"
 #include "objects/DBObject.h"
 
 #include <QDomDocument>
@@ -15,12 +16,10 @@ namespace SupportoOggetti {
 // Installs the product's resolver and opens a new database with the default
 // password in the fixture's data folder.
 void apriDatabase();
-QStringList valori(const QString &sql, const QVariantList &parametri = {});
-// The first value, or "<nessuno>".
-QString valore(const QString &sql, const QVariantList &parametri = {});
-int conta(const QString &tabella);
-// The change log's time of the table, or -1 when it has no row.
-qint64 tsModifica(const QString &tabella);
+using SupportoRecord::conta;
+using SupportoRecord::tsModifica;
+using SupportoRecord::valore;
+using SupportoRecord::valori;
 // The message of the thrown error, or "<nessun errore>".
 QString messaggioDi(const std::function<void()> &f);
 // Parses a fixture; a broken fixture stops the test program.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
-#include "../properties/Dispositivo.h"
+#include "Dispositivo.h"
 #include "SupportoSchermate.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"

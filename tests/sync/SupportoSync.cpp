@@ -46,28 +46,6 @@ bool esegui(const QString &url, ListenerSync &listener, const Opzioni &opzioni, 
     return QTest::qWaitFor([&] { return sync.isNull(); }, qMax(resto, 1));
 }
 
-QStringList valori(const QString &sql, const QVariantList &parametri)
-{
-    return ResolverGenerico::getInstance().getValoriCampoQuery(sql, parametri);
-}
-
-QString valore(const QString &sql, const QVariantList &parametri)
-{
-    const QStringList v = valori(sql, parametri);
-    return v.isEmpty() ? QStringLiteral("<nessuno>") : v.first();
-}
-
-int conta(const QString &tabella)
-{
-    return int(ResolverGenerico::getInstance().getNumeroOggetti(tabella));
-}
-
-qint64 tsModifica(const QString &tabella)
-{
-    const QStringList v = valori(QStringLiteral("SELECT ts FROM modifiche WHERE tabella = ?"), {tabella});
-    return v.isEmpty() ? -1 : v.first().toLongLong();
-}
-
 QStringList registroModifiche()
 {
     QStringList r = valori(QStringLiteral("SELECT tabella || '=' || ts FROM modifiche"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ListenerSync.h"
+#include "SupportoRecord.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,11 +30,10 @@ struct Opzioni
 // which it does once the run has ended. False when it did not end in time.
 bool esegui(const QString &url, ListenerSync &listener, const Opzioni &opzioni = {}, int timeoutMs = 20000);
 
-QStringList valori(const QString &sql, const QVariantList &parametri = {});
-QString valore(const QString &sql, const QVariantList &parametri = {});
-int conta(const QString &tabella);
-// The change log's time of the table, or -1 when it has no row.
-qint64 tsModifica(const QString &tabella);
+using SupportoRecord::conta;
+using SupportoRecord::tsModifica;
+using SupportoRecord::valore;
+using SupportoRecord::valori;
 // Every row of the change log as "table=ts", sorted.
 QStringList registroModifiche();
 // Every row of every table of records, as text: what a run must not touch.

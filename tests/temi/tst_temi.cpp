@@ -2,7 +2,7 @@
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
-#include "../properties/Dispositivo.h"
+#include "Dispositivo.h"
 #include "Navigatore.h"
 #include "common/Preferenze.h"
 #include "control/Temi.h"

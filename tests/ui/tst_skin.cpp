@@ -2,7 +2,7 @@
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
-#include "../properties/Dispositivo.h"
+#include "Dispositivo.h"
 #include "properties/Colors.h"
 #include "properties/Icone.h"
 #include "properties/Scale.h"

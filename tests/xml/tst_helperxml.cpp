@@ -3,7 +3,7 @@
 #include "testlib/RegistroTest.h"
 #include "testlib/ServerHttpProva.h"
 
-#include "../http/ListenerProva.h"
+#include "ListenerProva.h"
 
 #include "M.h"
 #include "common/HelperXML.h"

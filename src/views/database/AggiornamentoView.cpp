@@ -2,12 +2,11 @@
 #include "views/database/AggiornamentoView.h"
 
 #include "common/HelperAS.h"
+#include "common/Log.h"
 #include "database/AggiornamentoGenerico.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "views/common/PopUpOk.h"
 #include "views/common/PopUpSiNo.h"
-
-#include <QDebug>
 
 AggiornamentoView::AggiornamentoView(QObject *parent) : Schermata(parent)
 {
@@ -56,13 +55,13 @@ void AggiornamentoView::errore(const EccezioneUtente &errore)
 
 void AggiornamentoView::percentuale(quint32 valore)
 {
-    qDebug().noquote() << QString::number(valore) + QLatin1Char('%');
+    qCDebug(logDatabase).noquote() << QString::number(valore) + QLatin1Char('%');
 }
 
 void AggiornamentoView::info(const QString &testo)
 {
     m_messaggi = HelperAS::infoMultipla(m_arrayMessaggi, testo, LIMITE_LOG);
-    qDebug().noquote() << testo;
+    qCDebug(logDatabase).noquote() << testo;
     // The log is bound, so each line shows while the run goes on.
     emit messaggiCambiati();
 }

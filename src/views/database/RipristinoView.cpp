@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/database/RipristinoView.h"
 
+#include "common/Log.h"
 #include "common/Preferenze.h"
 #include "database/FileDatabase.h"
 #include "database/ResolverGenerico.h"
@@ -8,7 +9,6 @@
 #include "views/common/PopUpOk.h"
 #include "views/common/GrigliaMenu.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -122,11 +122,11 @@ void RipristinoView::aprile14()
         // rename() replaces ".old" in one step.
         if (std::rename(QFile::encodeName(database).constData(), QFile::encodeName(resolver.getFileOld()).constData())
             != 0) {
-            qDebug().noquote() << QStringLiteral("DATABASE: spostamento in .old non riuscito");
+            qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: spostamento in .old non riuscito");
             return;
         }
     }
     if (!QFileInfo::exists(database)
         && !FileDatabase::copia(getFileAprile14(), database, FileDatabase::Sostituzione::No))
-        qDebug().noquote() << QStringLiteral("DATABASE: copia del 23 aprile 2014 non riuscita");
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: copia del 23 aprile 2014 non riuscita");
 }

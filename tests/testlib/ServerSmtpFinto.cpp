@@ -10,7 +10,7 @@
 namespace {
 QString script(const char *nome)
 {
-    return QStringLiteral(ORVAN_TEST_SOURCE_DIR "/email/") + QLatin1String(nome);
+    return QStringLiteral(ORVAN_TEST_SOURCE_DIR "/testlib/") + QLatin1String(nome);
 }
 } // namespace
 
