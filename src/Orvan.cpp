@@ -2,6 +2,7 @@
 #include "Orvan.h"
 
 #include "OperazioniPianificateOrvan.h"
+#include "common/Transizioni.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "properties/Colors.h"
 #include "properties/Properties.h"
@@ -14,6 +15,11 @@
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+
+// The lower layers name transitions by these numbers.
+static_assert(Transizioni::PREDEFINITA == Navigatore::Predefinita && Transizioni::NESSUNA == Navigatore::Nessuna
+              && Transizioni::SLIDE_PUSH == Navigatore::SlidePush && Transizioni::SLIDE_POP == Navigatore::SlidePop
+              && Transizioni::DISSOLVENZA == Navigatore::Dissolvenza);
 
 namespace {
 std::function<void()> &uscita()
@@ -31,6 +37,7 @@ Orvan::Orvan(QObject *parent) : QObject(parent)
 void Orvan::inizializza()
 {
     OperazioniPianificateOrvan::getInstance();
+    OperazioniPianificateOrvan::collegaLivelli();
     // Start-up goes on whatever the hook throws.
     GestoreEccezioni::proteggi([] { OperazioniPianificate::getInstance().avvioApplicazione(); });
     Properties::checkProperties();

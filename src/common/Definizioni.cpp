@@ -2,7 +2,6 @@
 #include "common/Definizioni.h"
 
 #include "eccezioni/EccezioneUtente.h"
-#include "objects/RegistroOggetti.h"
 
 #include <QMap>
 #include <array>
@@ -38,26 +37,12 @@ constexpr std::array<int, 17> FABBRICABILI{
     Definizioni::CONTRIBUTORIDUZIONE, Definizioni::TARIFFA2014, Definizioni::TARIFFA2014VARIAZIONE,
 };
 
-struct Registro
+// Filled by the record classes (the data layer), which the start-up
+// registers: the core knows them only by their codes.
+QMap<int, Definizioni::Fabbrica> &fabbriche()
 {
-    QMap<int, Definizioni::Fabbrica> fabbriche;
-    bool caricato = false;
-};
-
-Registro &registro()
-{
-    static Registro r;
-    return r;
-}
-
-// The record classes register themselves on the first use of the factory.
-void carica()
-{
-    auto &r = registro();
-    if (r.caricato)
-        return;
-    r.caricato = true;
-    registraOggettiOrvan();
+    static QMap<int, Definizioni::Fabbrica> f;
+    return f;
 }
 
 EccezioneUtente nonFabbricabile(int tipo)
@@ -108,9 +93,8 @@ std::shared_ptr<DBObject> Definizioni::getNuovoOggetto(int tipo)
 {
     if (!isFabbricabile(tipo))
         throw nonFabbricabile(tipo);
-    carica();
-    const auto it = registro().fabbriche.constFind(tipo);
-    if (it == registro().fabbriche.constEnd() || !*it)
+    const auto it = fabbriche().constFind(tipo);
+    if (it == fabbriche().constEnd() || !*it)
         throw nonFabbricabile(tipo);
     return (*it)();
 }
@@ -134,8 +118,8 @@ void Definizioni::registraTipo(int tipo, Fabbrica fabbrica)
     if (!isFabbricabile(tipo))
         throw nonFabbricabile(tipo);
     // A class registered earlier (a test's stand-in) keeps its place.
-    if (!registro().fabbriche.contains(tipo))
-        registro().fabbriche.insert(tipo, std::move(fabbrica));
+    if (!fabbriche().contains(tipo))
+        fabbriche().insert(tipo, std::move(fabbrica));
 }
 
 bool Definizioni::isFabbricabile(int tipo)
@@ -148,17 +132,10 @@ bool Definizioni::isFabbricabile(int tipo)
 
 bool Definizioni::isRegistrato(int tipo)
 {
-    carica();
-    return registro().fabbriche.contains(tipo);
-}
-
-void Definizioni::caricaRegistro()
-{
-    carica();
+    return fabbriche().contains(tipo);
 }
 
 void Definizioni::resetRegistroPerTest()
 {
-    registro().fabbriche.clear();
-    registro().caricato = false;
+    fabbriche().clear();
 }

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "common/OperazioniPianificate.h"
 
-#include "Navigatore.h"
 #include "common/Preferenze.h"
-#include "database/AggiornamentoGenerico.h"
 
 std::unique_ptr<OperazioniPianificate> &OperazioniPianificate::slot()
 {
@@ -33,20 +31,6 @@ void OperazioniPianificate::avvioApplicazione()
     setPreferenzeBloccate();
     if (!Preferenze::getPreferenzaBoolean(PREFERENZE_INIZIALIZZATE, false))
         setPreferenzePrimoAvvio();
-}
-
-void OperazioniPianificate::dopoAperturaGUI(Navigatore &navigatore)
-{
-    if (m_eseguitoAperturaGUI)
-        return;
-    if (AggiornamentoGenerico::getInstance().isRichiestaGUI())
-        navigatore.pushView(QStringLiteral("AggiornamentoView"));
-    m_eseguitoAperturaGUI = true;
-}
-
-void OperazioniPianificate::dopoAperturaDatabase()
-{
-    AggiornamentoGenerico::getInstance().applicaAggiornamenti();
 }
 
 void OperazioniPianificate::setPreferenzePrimoAvvio()

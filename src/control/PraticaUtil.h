@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
-#include "Navigatore.h"
+#include "common/Transizioni.h"
 #include "objects/ListaDBObject.h"
 
 #include <QObject>
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] static int getIndicePosizioneViste();
     static void setIndicePosizioneViste(int indice);
     // The one transition between the case-file screen and those it pushes.
-    [[nodiscard]] static Navigatore::Transizione getTransition() { return Navigatore::Dissolvenza; }
+    [[nodiscard]] static int getTransition() { return Transizioni::DISSOLVENZA; }
 
     // The building of the case-file screen: the case file's editing lists of
     // parties and phases (the same objects at every rebuilding) and a fresh

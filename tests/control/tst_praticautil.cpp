@@ -3,6 +3,7 @@
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
+#include "Navigatore.h"
 #include "control/Agenda.h"
 #include "control/PraticaUtil.h"
 #include "database/ResolverGenerico.h"
@@ -86,7 +87,7 @@ private slots:
         QVERIFY(!PraticaUtil::getFasi());
         QVERIFY(!PraticaUtil::getFaseSelezionata());
         QCOMPARE(PraticaUtil::getIndicePosizioneViste(), 0);
-        QCOMPARE(PraticaUtil::getTransition(), Navigatore::Dissolvenza);
+        QCOMPARE(PraticaUtil::getTransition(), int(Navigatore::Dissolvenza));
         // Nothing loaded yet: the operations make their list rather than fail.
         QVERIFY(!PraticaUtil::giaInserito(m_rossi.get()));
         PraticaUtil::removeSoggettoPratica(m_rossi.get());

@@ -2,6 +2,7 @@
 #include "Ambiente.h"
 
 #include "M.h"
+#include "OperazioniPianificateOrvan.h"
 #include "common/Cartelle.h"
 #include "common/Definizioni.h"
 #include "common/HelperURL.h"
@@ -77,6 +78,8 @@ void Ambiente::azzera()
     AppuntamentoSelector::resetPerTest();
     NotaSelector::resetPerTest();
     ComuneSelector::resetPerTest();
+    // What the start-up hands the lower layers: the record classes, the OK box for errors.
+    OperazioniPianificateOrvan::collegaLivelli();
     m_dati = std::make_unique<QTemporaryDir>();
     m_installazione = std::make_unique<QTemporaryDir>();
     Cartelle::setCartellaDati(m_dati->path());
