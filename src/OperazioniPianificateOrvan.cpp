@@ -6,6 +6,7 @@
 #include "common/Definizioni.h"
 #include "common/HelperAS.h"
 #include "common/Preferenze.h"
+#include "common/Singleton.h"
 #include "database/AggiornamentoOrvan.h"
 #include "database/ComuniBundle.h"
 #include "database/Resolver.h"
@@ -19,9 +20,10 @@
 
 OperazioniPianificate &OperazioniPianificateOrvan::getInstance()
 {
-    if (!slot() || !dynamic_cast<OperazioniPianificateOrvan *>(slot().get()))
-        slot() = std::make_unique<OperazioniPianificateOrvan>();
-    return *slot();
+    using Istanza = Singleton<OperazioniPianificate>;
+    if (!Istanza::esiste() || !dynamic_cast<OperazioniPianificateOrvan *>(&Istanza::get()))
+        Istanza::set(std::make_unique<OperazioniPianificateOrvan>());
+    return Istanza::get();
 }
 
 void OperazioniPianificateOrvan::collegaLivelli()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "common/Definizioni.h"
 
+#include "common/Singleton.h"
 #include "eccezioni/EccezioneUtente.h"
 
 #include <QMap>
@@ -39,10 +40,14 @@ constexpr std::array<int, 17> FABBRICABILI{
 
 // Filled by the record classes (the data layer), which the start-up
 // registers: the core knows them only by their codes.
+struct Registro
+{
+    QMap<int, Definizioni::Fabbrica> fabbriche;
+};
+
 QMap<int, Definizioni::Fabbrica> &fabbriche()
 {
-    static QMap<int, Definizioni::Fabbrica> f;
-    return f;
+    return Singleton<Registro>::get().fabbriche;
 }
 
 EccezioneUtente nonFabbricabile(int tipo)
@@ -137,5 +142,5 @@ bool Definizioni::isRegistrato(int tipo)
 
 void Definizioni::resetRegistroPerTest()
 {
-    fabbriche().clear();
+    Singleton<Registro>::elimina();
 }

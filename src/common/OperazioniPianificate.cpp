@@ -2,28 +2,21 @@
 #include "common/OperazioniPianificate.h"
 
 #include "common/Preferenze.h"
-
-std::unique_ptr<OperazioniPianificate> &OperazioniPianificate::slot()
-{
-    static std::unique_ptr<OperazioniPianificate> s;
-    return s;
-}
+#include "common/Singleton.h"
 
 OperazioniPianificate &OperazioniPianificate::getInstance()
 {
-    if (!slot())
-        slot() = std::make_unique<OperazioniPianificate>();
-    return *slot();
+    return Singleton<OperazioniPianificate>::get();
 }
 
 void OperazioniPianificate::setInstance(std::unique_ptr<OperazioniPianificate> hooks)
 {
-    slot() = std::move(hooks);
+    Singleton<OperazioniPianificate>::set(std::move(hooks));
 }
 
 void OperazioniPianificate::resetPerTest()
 {
-    slot().reset();
+    Singleton<OperazioniPianificate>::elimina();
 }
 
 void OperazioniPianificate::avvioApplicazione()

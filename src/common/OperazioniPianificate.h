@@ -28,5 +28,4 @@ public:
 
 protected:
     static inline const QString PREFERENZE_INIZIALIZZATE = QStringLiteral("PREFERENZE_INIZIALIZZATE");
-    static std::unique_ptr<OperazioniPianificate> &slot();
 };

@@ -3,6 +3,7 @@
 
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
+#include "common/Singleton.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/SchemaOrvan.h"
 #include "objects/Veicolo.h"
@@ -10,16 +11,21 @@
 #include <QDebug>
 
 namespace {
+// What the start-up installs into the product's resolver.
+struct Fonti
+{
+    Resolver::FabbricaSeed seed;
+    Resolver::FonteTipoFase tipoFase;
+};
+
 Resolver::FabbricaSeed &fabbricaSeed()
 {
-    static Resolver::FabbricaSeed f;
-    return f;
+    return Singleton<Fonti>::get().seed;
 }
 
 Resolver::FonteTipoFase &fonteTipoFase()
 {
-    static Resolver::FonteTipoFase f;
-    return f;
+    return Singleton<Fonti>::get().tipoFase;
 }
 
 QString nonSupportata(const char *testo, int tipo)
@@ -45,8 +51,7 @@ void Resolver::setFonteTipoFase(FonteTipoFase fonte)
 void Resolver::resetPerTest()
 {
     ResolverGenerico::resetPerTest();
-    fabbricaSeed() = {};
-    fonteTipoFase() = {};
+    Singleton<Fonti>::elimina();
 }
 
 // ---- Opening

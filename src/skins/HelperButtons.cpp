@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "skins/HelperButtons.h"
 
+#include "common/Singleton.h"
 #include "properties/Scale.h"
 #include "skins/StatoSkinBottone.h"
 
@@ -34,8 +35,7 @@ HelperButtons::HelperButtons()
 
 HelperButtons &HelperButtons::getInstance()
 {
-    static HelperButtons istanza;
-    return istanza;
+    return Singleton<HelperButtons>::get();
 }
 
 int HelperButtons::getSizeIcona()

@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QUrl>
 
+template<class T>
+class Singleton;
+
 class QQmlEngine;
 class QQuickItem;
 
@@ -21,6 +24,8 @@ class HelperButtons : public QObject
 
 public:
     static HelperButtons &getInstance();
+    // Nothing to reset; the instance stays at the address QML holds.
+    static void resetPerTest() {}
 
     // The side of every icon bitmap, in pixels.
     [[nodiscard]] static int getSizeIcona();
@@ -54,4 +59,5 @@ signals:
 
 private:
     HelperButtons();
+    friend class Singleton<HelperButtons>;
 };
