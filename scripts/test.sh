@@ -10,6 +10,9 @@ BUILD=${ORVAN_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVAN_TEST_BUILD=ON >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 
+# Lower layers must not include upper ones.
+bash scripts/controlla-livelli.sh
+
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Rome
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
 

@@ -2,30 +2,23 @@
 #include "M.h"
 
 #include "common/Log.h"
+#include "common/Singleton.h"
 
-namespace {
-std::unique_ptr<M> &istanza()
-{
-    static std::unique_ptr<M> slot;
-    return slot;
-}
-} // namespace
+#include <QDebug>
 
 M &M::getInstance()
 {
-    if (!istanza())
-        istanza() = std::make_unique<M>();
-    return *istanza();
+    return Singleton<M>::get();
 }
 
 void M::setInstance(std::unique_ptr<M> tabella)
 {
-    istanza() = std::move(tabella);
+    Singleton<M>::set(std::move(tabella));
 }
 
 void M::resetPerTest()
 {
-    istanza().reset();
+    Singleton<M>::elimina();
 }
 
 QString M::m(const QString &chiave)

@@ -2,31 +2,43 @@
 #include "OperazioniPianificateOrvan.h"
 
 #include "ImpostazioniBuild.h"
+#include "Navigatore.h"
 #include "common/Definizioni.h"
 #include "common/HelperAS.h"
 #include "common/Preferenze.h"
-#include "database/ComuniBundle.h"
+#include "common/Singleton.h"
 #include "database/AggiornamentoOrvan.h"
+#include "database/ComuniBundle.h"
 #include "database/FileDatabase.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
+#include "eccezioni/GestoreEccezioni.h"
+#include "objects/RegistroOggetti.h"
+#include "views/common/PopUpOk.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 OperazioniPianificate &OperazioniPianificateOrvan::getInstance()
 {
-    if (!slot() || !dynamic_cast<OperazioniPianificateOrvan *>(slot().get()))
-        slot() = std::make_unique<OperazioniPianificateOrvan>();
-    return *slot();
+    using Istanza = Singleton<OperazioniPianificate>;
+    if (!Istanza::esiste() || !dynamic_cast<OperazioniPianificateOrvan *>(&Istanza::get()))
+        Istanza::set(std::make_unique<OperazioniPianificateOrvan>());
+    return Istanza::get();
+}
+
+void OperazioniPianificateOrvan::collegaLivelli()
+{
+    // The record classes also answer the resolver's phase-type lookups.
+    registraOggettiOrvan();
+    GestoreEccezioni::setAvviso([](const QString &testo, QObject *contenitore) { PopUpOk::show(testo, contenitore); });
 }
 
 void OperazioniPianificateOrvan::avvioApplicazione()
 {
+    collegaLivelli();
     ResolverGenerico::setInstance(std::make_unique<Resolver>());
     Resolver::setFabbricaSeedComuni([] { return std::make_unique<ComuniBundle>(); });
-    // The record classes also answer the resolver's phase-type lookups.
-    Definizioni::caricaRegistro();
     HelperAS::setControlloRobustezza([](const QString &p) { return ResolverGenerico::isPasswordValida(p); });
     TestOrvan::getInstance();
     AggiornamentoOrvan::getInstance();
@@ -52,9 +64,18 @@ void OperazioniPianificateOrvan::copiaDatata()
     }
 }
 
+void OperazioniPianificateOrvan::dopoAperturaGUI(Navigatore &navigatore)
+{
+    if (m_eseguitoAperturaGUI)
+        return;
+    if (AggiornamentoGenerico::getInstance().isRichiestaGUI())
+        navigatore.pushView(QStringLiteral("AggiornamentoView"));
+    m_eseguitoAperturaGUI = true;
+}
+
 void OperazioniPianificateOrvan::dopoAperturaDatabase()
 {
-    OperazioniPianificate::dopoAperturaDatabase();
+    AggiornamentoGenerico::getInstance().applicaAggiornamenti();
     // Change-log rows that name no table are leftovers: drop them.
     ResolverGenerico::getInstance().eseguiQueryUpdate(
         QStringLiteral("DELETE FROM ") + DefinizioniCommon::TABELLAMODIFICHE + QStringLiteral(" WHERE tabella = ?"),

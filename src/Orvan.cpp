@@ -53,6 +53,7 @@ void Orvan::preparaMotore(QQmlEngine &engine)
 void Orvan::inizializza()
 {
     OperazioniPianificateOrvan::getInstance();
+    OperazioniPianificateOrvan::collegaLivelli();
     // Start-up goes on whatever the hook throws.
     GestoreEccezioni::proteggi([] { OperazioniPianificate::getInstance().avvioApplicazione(); });
     Properties::checkProperties();

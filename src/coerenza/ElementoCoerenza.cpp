@@ -2,7 +2,7 @@
 #include "coerenza/ElementoCoerenza.h"
 
 #include "common/Definizioni.h"
-#include "objects/LetturaXML.h"
+#include "common/HelperXML.h"
 
 int ElementoCoerenza::getTipoBean() const
 {
@@ -18,8 +18,8 @@ void ElementoCoerenza::getFromRS(const Riga &riga)
 QDomElement ElementoCoerenza::toXML(QDomDocument &d) const
 {
     QDomElement e = d.createElement(XML_ROOT);
-    LetturaXML::aggiungi(d, e, XML_TIPO, QString::number(_tipo));
-    LetturaXML::aggiungi(d, e, XML_ID, _idMancante);
+    HelperXML::aggiungi(d, e, XML_TIPO, QString::number(_tipo));
+    HelperXML::aggiungi(d, e, XML_ID, _idMancante);
     return e;
 }
 

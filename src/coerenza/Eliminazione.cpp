@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "coerenza/Eliminazione.h"
 
-#include "objects/LetturaXML.h"
-#include "sync/GestoreSync.h"
+#include "coerenza/CampiSync.h"
+#include "common/HelperXML.h"
 
 Eliminazione Eliminazione::getFromXML(const QDomElement &elemento)
 {
     Eliminazione e;
-    e.tabella = LetturaXML::getString(elemento, GestoreSync::TABELLA, QStringLiteral(""));
-    e.id = LetturaXML::getString(elemento, GestoreSync::ID, QStringLiteral("0"));
+    e.tabella = HelperXML::getString(elemento, CampiSync::TABELLA, QStringLiteral(""));
+    e.id = HelperXML::getString(elemento, CampiSync::ID, QStringLiteral("0"));
     return e;
 }

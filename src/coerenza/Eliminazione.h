@@ -10,7 +10,7 @@ class Eliminazione
 public:
     static inline const QString XML_ROOT = QStringLiteral("eli");
 
-    // Reads the children named by GestoreSync::TABELLA and GestoreSync::ID;
+    // Reads the children named by CampiSync::TABELLA and CampiSync::ID;
     // table "" and id "0" for missing children.
     static Eliminazione getFromXML(const QDomElement &elemento);
 

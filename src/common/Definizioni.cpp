@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "common/Definizioni.h"
 
+#include "common/Singleton.h"
 #include "eccezioni/EccezioneUtente.h"
-#include "objects/RegistroOggetti.h"
 
 #include <QMap>
 #include <array>
@@ -38,26 +38,16 @@ constexpr std::array<int, 17> FABBRICABILI{
     Definizioni::CONTRIBUTORIDUZIONE, Definizioni::TARIFFA2014, Definizioni::TARIFFA2014VARIAZIONE,
 };
 
+// Filled by the record classes (the data layer), which the start-up
+// registers: the core knows them only by their codes.
 struct Registro
 {
     QMap<int, Definizioni::Fabbrica> fabbriche;
-    bool caricato = false;
 };
 
-Registro &registro()
+QMap<int, Definizioni::Fabbrica> &fabbriche()
 {
-    static Registro r;
-    return r;
-}
-
-// The record classes register themselves on the first use of the factory.
-void carica()
-{
-    auto &r = registro();
-    if (r.caricato)
-        return;
-    r.caricato = true;
-    registraOggettiOrvan();
+    return Singleton<Registro>::get().fabbriche;
 }
 
 EccezioneUtente nonFabbricabile(int tipo)
@@ -108,9 +98,8 @@ std::shared_ptr<DBObject> Definizioni::getNuovoOggetto(int tipo)
 {
     if (!isFabbricabile(tipo))
         throw nonFabbricabile(tipo);
-    carica();
-    const auto it = registro().fabbriche.constFind(tipo);
-    if (it == registro().fabbriche.constEnd() || !*it)
+    const auto it = fabbriche().constFind(tipo);
+    if (it == fabbriche().constEnd() || !*it)
         throw nonFabbricabile(tipo);
     return (*it)();
 }
@@ -134,8 +123,8 @@ void Definizioni::registraTipo(int tipo, Fabbrica fabbrica)
     if (!isFabbricabile(tipo))
         throw nonFabbricabile(tipo);
     // A class registered earlier (a test's stand-in) keeps its place.
-    if (!registro().fabbriche.contains(tipo))
-        registro().fabbriche.insert(tipo, std::move(fabbrica));
+    if (!fabbriche().contains(tipo))
+        fabbriche().insert(tipo, std::move(fabbrica));
 }
 
 bool Definizioni::isFabbricabile(int tipo)
@@ -148,17 +137,10 @@ bool Definizioni::isFabbricabile(int tipo)
 
 bool Definizioni::isRegistrato(int tipo)
 {
-    carica();
-    return registro().fabbriche.contains(tipo);
-}
-
-void Definizioni::caricaRegistro()
-{
-    carica();
+    return fabbriche().contains(tipo);
 }
 
 void Definizioni::resetRegistroPerTest()
 {
-    registro().fabbriche.clear();
-    registro().caricato = false;
+    Singleton<Registro>::elimina();
 }

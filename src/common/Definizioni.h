@@ -124,12 +124,11 @@ public:
     static std::shared_ptr<DBObject> getNuovoOggetto(int tipo);
     static QString getDescrizione(int tipo);
 
-    // The factory is a table that each record class fills for its own code.
+    // The factory is a table that each record class fills for its own code
+    // (objects/RegistroOggetti, run by the start-up).
     using Fabbrica = std::function<std::shared_ptr<DBObject>()>;
     static void registraTipo(int tipo, Fabbrica fabbrica);
     static bool isFabbricabile(int tipo);
     static bool isRegistrato(int tipo);
-    // Registers the record classes now rather than at the factory's first use.
-    static void caricaRegistro();
     static void resetRegistroPerTest();
 };

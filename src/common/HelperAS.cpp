@@ -3,15 +3,20 @@
 
 #include "M.h"
 #include "common/Preferenze.h"
+#include "common/Singleton.h"
 #include "eccezioni/EccezioneUtente.h"
 
 #include <QFile>
 
 namespace {
+struct Robustezza
+{
+    HelperAS::ControlloRobustezza controllo;
+};
+
 HelperAS::ControlloRobustezza &robustezza()
 {
-    static HelperAS::ControlloRobustezza c;
-    return c;
+    return Singleton<Robustezza>::get().controllo;
 }
 
 // Whether a debugger is attached to the process (Linux reports its tracer).
@@ -35,7 +40,7 @@ void HelperAS::setControlloRobustezza(ControlloRobustezza controllo)
 
 void HelperAS::resetPerTest()
 {
-    robustezza() = nullptr;
+    Singleton<Robustezza>::elimina();
 }
 
 void HelperAS::controllaPasswordComplessa(const QString &password)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
 
 // Rounding and text forms of amounts: a decimal comma, no thousands
 // separator, the number of decimals the caller gives (0 to 9; more counts as 9).
@@ -19,6 +20,17 @@ public:
     static QString rappresenta(double valore, int decimali);
     // The integer written by the digits of the text alone, wrapped at 32 bits.
     static qint32 getInt(const QString &testo);
+    // The whole part of a finite value (fraction cut toward zero) wrapped
+    // modulo 2^32, as an unsigned conversion would; a signed reading takes it
+    // as qint32. Inline: the XML readers use it without the rest of the class.
+    [[nodiscard]] static quint32 avvolgi32(double valore)
+    {
+        constexpr double DUE32 = 4294967296.0;
+        double r = std::fmod(std::trunc(valore), DUE32);
+        if (r < 0)
+            r += DUE32;
+        return quint32(r);
+    }
 
     static QString rappresentaIntermedio(double valore);
     static QString rappresentaTotale(double valore);

@@ -3,6 +3,7 @@
 
 #include "common/HelperFile.h"
 #include "common/Log.h"
+#include "common/Singleton.h"
 
 #include "M.h"
 #include "common/HelperXML.h"
@@ -16,16 +17,20 @@
 #include <QVariant>
 
 namespace {
+struct Limiti
+{
+    int timeoutMs = HelperURL::TIMEOUT_DEFAULT_MS;
+    qint64 limiteRisposta = HelperURL::LIMITE_RISPOSTA_DEFAULT;
+};
+
 int &timeoutMs()
 {
-    static int t = HelperURL::TIMEOUT_DEFAULT_MS;
-    return t;
+    return Singleton<Limiti>::get().timeoutMs;
 }
 
 qint64 &limiteRisposta()
 {
-    static qint64 l = HelperURL::LIMITE_RISPOSTA_DEFAULT;
-    return l;
+    return Singleton<Limiti>::get().limiteRisposta;
 }
 
 QPointer<QNetworkAccessManager> &rete()
@@ -96,8 +101,7 @@ qint64 HelperURL::getLimiteRisposta()
 
 void HelperURL::resetPerTest()
 {
-    timeoutMs() = TIMEOUT_DEFAULT_MS;
-    limiteRisposta() = LIMITE_RISPOSTA_DEFAULT;
+    Singleton<Limiti>::elimina();
 }
 
 QByteArray HelperURL::codificaForm(const QList<QPair<QString, QString>> &coppie)

@@ -2,6 +2,7 @@
 #include "common/HelperXML.h"
 
 #include "common/HelperFile.h"
+#include "common/HelperNumber.h"
 
 #include "M.h"
 #include "common/HelperURL.h"
@@ -179,6 +180,13 @@ QStringList HelperXML::getMultiString(const QDomElement &elemento, const QString
     return lista;
 }
 
+void HelperXML::aggiungi(QDomDocument &documento, QDomElement &elemento, const QString &nome, const QString &testo)
+{
+    QDomElement figlio = documento.createElement(nome);
+    figlio.appendChild(documento.createTextNode(testo));
+    elemento.appendChild(figlio);
+}
+
 double HelperXML::leggiNumero(const QString &testo)
 {
     const QString t = testo.trimmed();
@@ -197,12 +205,7 @@ qint32 HelperXML::leggiInt(const QString &testo)
     const double v = leggiNumero(testo);
     if (!std::isfinite(v))
         return 0;
-    // Fraction cut toward zero, then wrapped modulo 2^32 into the signed range.
-    constexpr double DUE32 = 4294967296.0;
-    double r = std::fmod(std::trunc(v), DUE32);
-    if (r < 0)
-        r += DUE32;
-    return qint32(quint32(r));
+    return qint32(HelperNumber::avvolgi32(v));
 }
 
 std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString *errore)

@@ -28,6 +28,8 @@ public:
 
     [[nodiscard]] static QDomElement getFiglioXML(const QDomElement &elemento, const QString &nome);
     [[nodiscard]] static QStringList getMultiString(const QDomElement &elemento, const QString &nome);
+    // Appends <nome>testo</nome> to the element.
+    static void aggiungi(QDomDocument &documento, QDomElement &elemento, const QString &nome, const QString &testo);
 
     // Whole files. Failures are thrown as EccezioneUtente.
     [[nodiscard]] static QDomDocument getXMLdaFileSincrono(const QString &file);

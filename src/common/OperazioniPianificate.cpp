@@ -1,31 +1,22 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "common/OperazioniPianificate.h"
 
-#include "Navigatore.h"
 #include "common/Preferenze.h"
-#include "database/AggiornamentoGenerico.h"
-
-std::unique_ptr<OperazioniPianificate> &OperazioniPianificate::slot()
-{
-    static std::unique_ptr<OperazioniPianificate> s;
-    return s;
-}
+#include "common/Singleton.h"
 
 OperazioniPianificate &OperazioniPianificate::getInstance()
 {
-    if (!slot())
-        slot() = std::make_unique<OperazioniPianificate>();
-    return *slot();
+    return Singleton<OperazioniPianificate>::get();
 }
 
 void OperazioniPianificate::setInstance(std::unique_ptr<OperazioniPianificate> hooks)
 {
-    slot() = std::move(hooks);
+    Singleton<OperazioniPianificate>::set(std::move(hooks));
 }
 
 void OperazioniPianificate::resetPerTest()
 {
-    slot().reset();
+    Singleton<OperazioniPianificate>::elimina();
 }
 
 void OperazioniPianificate::avvioApplicazione()
@@ -33,20 +24,6 @@ void OperazioniPianificate::avvioApplicazione()
     setPreferenzeBloccate();
     if (!Preferenze::getPreferenzaBoolean(PREFERENZE_INIZIALIZZATE, false))
         setPreferenzePrimoAvvio();
-}
-
-void OperazioniPianificate::dopoAperturaGUI(Navigatore &navigatore)
-{
-    if (m_eseguitoAperturaGUI)
-        return;
-    if (AggiornamentoGenerico::getInstance().isRichiestaGUI())
-        navigatore.pushView(QStringLiteral("AggiornamentoView"));
-    m_eseguitoAperturaGUI = true;
-}
-
-void OperazioniPianificate::dopoAperturaDatabase()
-{
-    AggiornamentoGenerico::getInstance().applicaAggiornamenti();
 }
 
 void OperazioniPianificate::setPreferenzePrimoAvvio()

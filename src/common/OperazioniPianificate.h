@@ -4,10 +4,9 @@
 #include <QString>
 #include <memory>
 
-class Navigatore;
-
 // The lifecycle hooks: a replaceable singleton through which the product
-// plugs its own pieces into the generic machinery.
+// plugs its own pieces into the generic machinery. The base knows only the
+// core; the product's hooks (the frame) drive the database and the screens.
 class OperazioniPianificate
 {
 public:
@@ -20,20 +19,13 @@ public:
     virtual void avvioApplicazione();
     virtual void primaDiLogin() {}
     virtual void dopoLogin() {}
-    virtual void dopoAperturaGUI(Navigatore &navigatore);
-    virtual void dopoAperturaDatabase();
+    virtual void dopoAperturaDatabase() {}
     virtual void setPreferenzeBloccate() {}
     virtual void setPreferenzePrimoAvvio();
     [[nodiscard]] virtual QString getStatisticheServer() const { return QString(); }
     [[nodiscard]] virtual int getStatisticheSiteId() const { return 1; }
     [[nodiscard]] virtual QString getStatisticheAppId() const { return QString(); }
 
-    [[nodiscard]] bool isEseguitoAperturaGUI() const { return m_eseguitoAperturaGUI; }
-
 protected:
     static inline const QString PREFERENZE_INIZIALIZZATE = QStringLiteral("PREFERENZE_INIZIALIZZATE");
-    static std::unique_ptr<OperazioniPianificate> &slot();
-
-private:
-    bool m_eseguitoAperturaGUI = false;
 };

@@ -145,10 +145,5 @@ quint32 Preferenze::leggiUInt(const QString &testo)
     const double v = testo.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return 0;
-    // Fraction dropped, then wrapped modulo 2^32 as an unsigned conversion would.
-    constexpr double DUE32 = 4294967296.0;
-    double r = std::fmod(std::trunc(v), DUE32);
-    if (r < 0)
-        r += DUE32;
-    return quint32(r);
+    return HelperNumber::avvolgi32(v);
 }

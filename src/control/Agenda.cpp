@@ -5,6 +5,7 @@
 #include "common/Definizioni.h"
 #include "common/HelperDate.h"
 #include "common/Preferenze.h"
+#include "common/Singleton.h"
 #include "database/ResolverGenerico.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "objects/Appuntamento.h"
@@ -29,8 +30,7 @@ struct Stato
 
 Stato &stato()
 {
-    static Stato s;
-    return s;
+    return Singleton<Stato>::get();
 }
 
 QDate giornoLocale(const QDateTime &data)
@@ -174,5 +174,5 @@ int Agenda::getAltezzaGriglia()
 
 void Agenda::resetPerTest()
 {
-    stato() = Stato();
+    Singleton<Stato>::elimina();
 }

@@ -2,30 +2,23 @@
 #include "control/Comuni.h"
 
 #include "common/Definizioni.h"
+#include "common/Singleton.h"
 #include "control/Pratiche.h"
 #include "database/ResolverGenerico.h"
 
-namespace {
-std::unique_ptr<Comuni> &istanza()
-{
-    static std::unique_ptr<Comuni> i;
-    return i;
-}
-} // namespace
-
 Comuni &Comuni::getInstance()
 {
-    if (!istanza())
-        istanza().reset(new Comuni);
-    return *istanza();
+    return Singleton<Comuni>::get();
 }
 
 void Comuni::resetPerTest()
 {
-    if (!istanza())
+    if (!Singleton<Comuni>::esiste())
         return;
-    istanza()->m_comuni = ListaDBObject::crea();
-    emit istanza()->comuniChanged();
+    // In place: whoever holds the instance keeps a valid one.
+    Comuni &c = getInstance();
+    c.m_comuni = ListaDBObject::crea();
+    emit c.comuniChanged();
 }
 
 QString Comuni::queryTutti()

@@ -7,6 +7,9 @@
 #include <QString>
 #include <memory>
 
+template<class T>
+class Singleton;
+
 // The municipality list and its text filter. The operations are static; the
 // one instance only carries the last list for data binding.
 class Comuni : public QObject
@@ -34,5 +37,6 @@ signals:
 
 private:
     Comuni() = default;
+    friend class Singleton<Comuni>;
     std::shared_ptr<ListaDBObject> m_comuni = ListaDBObject::crea();
 };

@@ -2,17 +2,12 @@
 #include "control/Contatti.h"
 
 #include "common/Definizioni.h"
+#include "common/Singleton.h"
 #include "control/Pratiche.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Soggetto.h"
 
 namespace {
-std::unique_ptr<Contatti> &istanza()
-{
-    static std::unique_ptr<Contatti> i;
-    return i;
-}
-
 // "surname name"; a missing first name (NULL from a bundle or the desktop
 // program) must not make the whole text NULL and hide the contact.
 const QString COGNOME_NOME = QStringLiteral("(IFNULL(cognome, '') || ' ' || IFNULL(nome, ''))");
@@ -20,17 +15,17 @@ const QString COGNOME_NOME = QStringLiteral("(IFNULL(cognome, '') || ' ' || IFNU
 
 Contatti &Contatti::getInstance()
 {
-    if (!istanza())
-        istanza().reset(new Contatti);
-    return *istanza();
+    return Singleton<Contatti>::get();
 }
 
 void Contatti::resetPerTest()
 {
-    if (!istanza())
+    if (!Singleton<Contatti>::esiste())
         return;
-    istanza()->m_contatti = ListaDBObject::crea();
-    emit istanza()->contattiChanged();
+    // In place: whoever holds the instance keeps a valid one.
+    Contatti &c = getInstance();
+    c.m_contatti = ListaDBObject::crea();
+    emit c.contattiChanged();
 }
 
 QString Contatti::queryTutti()

@@ -7,6 +7,9 @@
 #include <QString>
 #include <memory>
 
+template<class T>
+class Singleton;
+
 class Soggetto;
 
 // The contact list and its text filter. The operations are static; the one
@@ -39,5 +42,6 @@ signals:
 
 private:
     Contatti() = default;
+    friend class Singleton<Contatti>;
     std::shared_ptr<ListaDBObject> m_contatti = ListaDBObject::crea();
 };

@@ -1,33 +1,24 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "control/PraticaUtil.h"
 
+#include "common/Singleton.h"
 #include "objects/Appuntamento.h"
 #include "objects/Fase.h"
 #include "objects/Pratica.h"
 #include "objects/Soggetto.h"
 #include "objects/SoggettoPratica.h"
 
-namespace {
-std::unique_ptr<PraticaUtil> &istanza()
-{
-    static std::unique_ptr<PraticaUtil> i;
-    return i;
-}
-} // namespace
-
 PraticaUtil &PraticaUtil::getInstance()
 {
-    if (!istanza())
-        istanza().reset(new PraticaUtil);
-    return *istanza();
+    return Singleton<PraticaUtil>::get();
 }
 
 void PraticaUtil::resetPerTest()
 {
     // In place: whoever holds the instance keeps a valid one.
-    if (!istanza())
+    if (!Singleton<PraticaUtil>::esiste())
         return;
-    PraticaUtil &u = *istanza();
+    PraticaUtil &u = Singleton<PraticaUtil>::get();
     u.m_contatti.reset();
     u.m_appuntamenti.reset();
     u.m_fasi.reset();

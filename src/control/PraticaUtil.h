@@ -7,6 +7,9 @@
 #include <QObject>
 #include <memory>
 
+template<class T>
+class Singleton;
+
 class Appuntamento;
 class Fase;
 class Pratica;
@@ -80,6 +83,7 @@ signals:
 
 private:
     PraticaUtil() = default;
+    friend class Singleton<PraticaUtil>;
     // The list, made (empty) and announced when there is none yet.
     static ListaDBObject &contatti();
 

@@ -2,6 +2,7 @@
 #include "control/Segugio.h"
 
 #include "common/Definizioni.h"
+#include "common/Singleton.h"
 #include "control/Pratiche.h"
 #include "database/ResolverGenerico.h"
 #include "objects/ListaDBObject.h"
@@ -17,8 +18,7 @@ struct Risultati
 
 Risultati &risultati()
 {
-    static Risultati r;
-    return r;
+    return Singleton<Risultati>::get();
 }
 
 // The ids of the municipalities whose city contains the pattern.
@@ -103,5 +103,5 @@ std::shared_ptr<ListaDBObject> Segugio::getTutto()
 
 void Segugio::resetPerTest()
 {
-    risultati() = Risultati();
+    Singleton<Risultati>::elimina();
 }

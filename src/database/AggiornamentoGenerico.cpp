@@ -3,39 +3,30 @@
 
 #include "M.h"
 #include "common/DefinizioniCommon.h"
+#include "common/Singleton.h"
 #include "database/ResolverGenerico.h"
 #include "eccezioni/GestoreEccezioni.h"
-
-namespace {
-std::unique_ptr<AggiornamentoGenerico> &istanza()
-{
-    static std::unique_ptr<AggiornamentoGenerico> slot;
-    return slot;
-}
-} // namespace
 
 AggiornamentoGenerico::AggiornamentoGenerico() : m_vivo(std::make_shared<int>(0)) {}
 
 AggiornamentoGenerico &AggiornamentoGenerico::getInstance()
 {
-    if (!istanza())
-        istanza() = std::make_unique<AggiornamentoGenerico>();
-    return *istanza();
+    return Singleton<AggiornamentoGenerico>::get();
 }
 
 void AggiornamentoGenerico::setInstance(std::unique_ptr<AggiornamentoGenerico> runner)
 {
-    istanza() = std::move(runner);
+    Singleton<AggiornamentoGenerico>::set(std::move(runner));
 }
 
 bool AggiornamentoGenerico::isInstallato()
 {
-    return bool(istanza());
+    return Singleton<AggiornamentoGenerico>::esiste();
 }
 
 void AggiornamentoGenerico::resetPerTest()
 {
-    istanza().reset();
+    Singleton<AggiornamentoGenerico>::elimina();
     aggiornamenti().reset();
 }
 

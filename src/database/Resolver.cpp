@@ -3,22 +3,28 @@
 
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
+#include "common/Singleton.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/SchemaOrvan.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Veicolo.h"
 
 namespace {
+// What the start-up installs into the product's resolver.
+struct Fonti
+{
+    Resolver::FabbricaSeed seed;
+    Resolver::FonteTipoFase tipoFase;
+};
+
 Resolver::FabbricaSeed &fabbricaSeed()
 {
-    static Resolver::FabbricaSeed f;
-    return f;
+    return Singleton<Fonti>::get().seed;
 }
 
 Resolver::FonteTipoFase &fonteTipoFase()
 {
-    static Resolver::FonteTipoFase f;
-    return f;
+    return Singleton<Fonti>::get().tipoFase;
 }
 
 QString nonSupportata(const char *testo, int tipo)
@@ -44,8 +50,7 @@ void Resolver::setFonteTipoFase(FonteTipoFase fonte)
 void Resolver::resetPerTest()
 {
     ResolverGenerico::resetPerTest();
-    fabbricaSeed() = {};
-    fonteTipoFase() = {};
+    Singleton<Fonti>::elimina();
 }
 
 // ---- Opening

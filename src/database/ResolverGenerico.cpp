@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Preferenze.h"
+#include "common/Singleton.h"
 #include "database/AggiornamentoGenerico.h"
 #include "database/ErroreDB.h"
 #include "database/FileDatabase.h"
@@ -18,12 +19,6 @@
 #include <sqlite3.h>
 
 namespace {
-std::unique_ptr<ResolverGenerico> &istanza()
-{
-    static std::unique_ptr<ResolverGenerico> slot;
-    return slot;
-}
-
 const QString SALT_DEFAULT = QString::fromLatin1(ImpostazioniBuild::SALT_DEFAULT);
 } // namespace
 
@@ -33,19 +28,17 @@ ResolverGenerico::~ResolverGenerico() = default;
 
 ResolverGenerico &ResolverGenerico::getInstance()
 {
-    if (!istanza())
-        istanza() = std::make_unique<ResolverGenerico>();
-    return *istanza();
+    return Singleton<ResolverGenerico>::get();
 }
 
 void ResolverGenerico::setInstance(std::unique_ptr<ResolverGenerico> resolver)
 {
-    istanza() = std::move(resolver);
+    Singleton<ResolverGenerico>::set(std::move(resolver));
 }
 
 void ResolverGenerico::resetPerTest()
 {
-    istanza().reset();
+    Singleton<ResolverGenerico>::elimina();
     chiaveUtilizzata().clear();
 }
 

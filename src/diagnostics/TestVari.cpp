@@ -2,17 +2,12 @@
 #include "diagnostics/TestVari.h"
 
 #include "common/Definizioni.h"
+#include "common/Singleton.h"
 #include "database/ResolverGenerico.h"
 #include "listeners/ProgressListenerVuoto.h"
 #include "objects/Soggetto.h"
 
 namespace {
-std::unique_ptr<TestVari> &istanza()
-{
-    static std::unique_ptr<TestVari> slot;
-    return slot;
-}
-
 void eliminaCampione()
 {
     if (auto trovato = ResolverGenerico::getInstance().getOggetto(TestOrvan::ID_CAMPIONE, Definizioni::SOGGETTO))
@@ -22,24 +17,22 @@ void eliminaCampione()
 
 TestVari &TestVari::getInstance()
 {
-    if (!istanza())
-        istanza() = std::make_unique<TestVari>();
-    return *istanza();
+    return Singleton<TestVari>::get();
 }
 
 bool TestVari::isInstallato()
 {
-    return bool(istanza());
+    return Singleton<TestVari>::esiste();
 }
 
 void TestVari::setInstance(std::unique_ptr<TestVari> hook)
 {
-    istanza() = std::move(hook);
+    Singleton<TestVari>::set(std::move(hook));
 }
 
 void TestVari::resetPerTest()
 {
-    istanza().reset();
+    Singleton<TestVari>::elimina();
 }
 
 void TestVari::esegui(QObject *, QObject *) {}
@@ -71,9 +64,9 @@ void TestVari::richiedi(const QString &domanda, Risposta risposta)
 
 TestVari &TestOrvan::getInstance()
 {
-    if (!istanza())
-        istanza() = std::make_unique<TestOrvan>();
-    return *istanza();
+    if (!Singleton<TestVari>::esiste())
+        Singleton<TestVari>::set(std::make_unique<TestOrvan>());
+    return Singleton<TestVari>::get();
 }
 
 void TestOrvan::esegui(QObject *, QObject *)

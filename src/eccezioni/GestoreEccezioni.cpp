@@ -2,9 +2,14 @@
 #include "eccezioni/GestoreEccezioni.h"
 
 #include "common/Log.h"
-#include "views/common/PopUpOk.h"
 
 namespace {
+GestoreEccezioni::Avviso &avviso()
+{
+    static GestoreEccezioni::Avviso a;
+    return a;
+}
+
 QString messaggio(const std::exception &errore)
 {
     if (const auto *u = dynamic_cast<const EccezioneUtente *>(&errore))
@@ -17,11 +22,17 @@ void GestoreEccezioni::gestisciEccezioneGui(const std::exception &errore, QObjec
 {
     try {
         const QString testo = messaggio(errore);
-        PopUpOk::show(testo, contenitore);
+        if (avviso())
+            avviso()(testo, contenitore);
         qCDebug(logEccezioni).noquote() << testo;
     } catch (...) {
         // Nothing may escape the last handler.
     }
+}
+
+void GestoreEccezioni::setAvviso(Avviso a)
+{
+    avviso() = std::move(a);
 }
 
 void GestoreEccezioni::gestisciEccezioneNascosta(const std::exception &errore) noexcept

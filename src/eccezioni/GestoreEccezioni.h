@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <exception>
+#include <functional>
 #include <utility>
 
 // The last step of every error handling: show the message to the user, or
@@ -12,6 +13,12 @@
 class GestoreEccezioni
 {
 public:
+    // How a message reaches the user. The frame installs it at start-up (the
+    // screens' OK box), since the core knows no screen; until then a message
+    // meant for the user only goes to the trace.
+    using Avviso = std::function<void(const QString &testo, QObject *contenitore)>;
+    static void setAvviso(Avviso avviso);
+
     static void gestisciEccezioneGui(const std::exception &errore, QObject *contenitore = nullptr) noexcept;
     static void gestisciEccezioneNascosta(const std::exception &errore) noexcept;
 

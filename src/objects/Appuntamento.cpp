@@ -4,9 +4,9 @@
 #include "M.h"
 #include "common/Definizioni.h"
 #include "common/HelperDate.h"
+#include "common/HelperXML.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Comune.h"
-#include "objects/LetturaXML.h"
 #include "objects/Pratica.h"
 
 #include <cmath>
@@ -212,32 +212,32 @@ void Appuntamento::getFromXML(const QDomElement &e)
 {
     DBObject::getFromXML(e);
     // Received values are taken as they come, without the setters' cuts.
-    _descrizione = LetturaXML::getString(e, XML_DESCRIZIONE);
-    _categoria = LetturaXML::getString(e, XML_CATEGORIA);
-    _autorita = LetturaXML::getString(e, XML_AUTORITA);
-    _idLuogo = LetturaXML::getString(e, XML_LUOGO);
-    _idPratica = LetturaXML::getString(e, XML_PRATICA);
-    _completato = LetturaXML::getBoolean(e, XML_COMPLETATO);
-    _rinviato = LetturaXML::getBoolean(e, XML_RINVIATO);
-    _dataInizio = inizioRicevuto(LetturaXML::getNumber(e, XML_DATAINIZIO));
-    _dataPreavviso = dataDa(LetturaXML::getNumber(e, XML_DATAPREAVVISO));
-    _dataFine = dataDa(LetturaXML::getNumber(e, XML_DATAFINE));
-    _dataCompletamento = dataDa(LetturaXML::getNumber(e, XML_DATACOMPLETAMENTO));
+    _descrizione = HelperXML::getString(e, XML_DESCRIZIONE);
+    _categoria = HelperXML::getString(e, XML_CATEGORIA);
+    _autorita = HelperXML::getString(e, XML_AUTORITA);
+    _idLuogo = HelperXML::getString(e, XML_LUOGO);
+    _idPratica = HelperXML::getString(e, XML_PRATICA);
+    _completato = HelperXML::getBoolean(e, XML_COMPLETATO);
+    _rinviato = HelperXML::getBoolean(e, XML_RINVIATO);
+    _dataInizio = inizioRicevuto(HelperXML::getNumber(e, XML_DATAINIZIO));
+    _dataPreavviso = dataDa(HelperXML::getNumber(e, XML_DATAPREAVVISO));
+    _dataFine = dataDa(HelperXML::getNumber(e, XML_DATAFINE));
+    _dataCompletamento = dataDa(HelperXML::getNumber(e, XML_DATACOMPLETAMENTO));
 }
 
 QDomElement Appuntamento::toXML(QDomDocument &d) const
 {
     QDomElement e = elementoXML(d, XML_ROOT);
-    LetturaXML::aggiungi(d, e, XML_DESCRIZIONE, _descrizione);
-    LetturaXML::aggiungi(d, e, XML_COMPLETATO, _completato ? QStringLiteral("1") : QStringLiteral("0"));
-    LetturaXML::aggiungi(d, e, XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
-    LetturaXML::aggiungi(d, e, XML_DATAFINE, QString::number(millisecondi(_dataFine)));
-    LetturaXML::aggiungi(d, e, XML_DATAPREAVVISO, QString::number(millisecondi(_dataPreavviso)));
-    LetturaXML::aggiungi(d, e, XML_DATACOMPLETAMENTO, QString::number(millisecondi(_dataCompletamento)));
-    LetturaXML::aggiungi(d, e, XML_AUTORITA, _autorita);
-    LetturaXML::aggiungi(d, e, XML_LUOGO, _idLuogo);
-    LetturaXML::aggiungi(d, e, XML_CATEGORIA, _categoria);
-    LetturaXML::aggiungi(d, e, XML_PRATICA, _idPratica);
-    LetturaXML::aggiungi(d, e, XML_RINVIATO, _rinviato ? QStringLiteral("1") : QStringLiteral("0"));
+    HelperXML::aggiungi(d, e, XML_DESCRIZIONE, _descrizione);
+    HelperXML::aggiungi(d, e, XML_COMPLETATO, _completato ? QStringLiteral("1") : QStringLiteral("0"));
+    HelperXML::aggiungi(d, e, XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
+    HelperXML::aggiungi(d, e, XML_DATAFINE, QString::number(millisecondi(_dataFine)));
+    HelperXML::aggiungi(d, e, XML_DATAPREAVVISO, QString::number(millisecondi(_dataPreavviso)));
+    HelperXML::aggiungi(d, e, XML_DATACOMPLETAMENTO, QString::number(millisecondi(_dataCompletamento)));
+    HelperXML::aggiungi(d, e, XML_AUTORITA, _autorita);
+    HelperXML::aggiungi(d, e, XML_LUOGO, _idLuogo);
+    HelperXML::aggiungi(d, e, XML_CATEGORIA, _categoria);
+    HelperXML::aggiungi(d, e, XML_PRATICA, _idPratica);
+    HelperXML::aggiungi(d, e, XML_RINVIATO, _rinviato ? QStringLiteral("1") : QStringLiteral("0"));
     return e;
 }

@@ -4,6 +4,7 @@
 #include "objects/ClassiPratica.h"
 
 #include "common/Definizioni.h"
+#include "common/Singleton.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Fase.h"
 #include "objects/TipoFase.h"
@@ -11,10 +12,15 @@
 #include <optional>
 
 namespace {
+// Read once from the reference table.
+struct Elenco
+{
+    std::optional<QList<std::shared_ptr<Autorita>>> lista;
+};
+
 std::optional<QList<std::shared_ptr<Autorita>>> &lista()
 {
-    static std::optional<QList<std::shared_ptr<Autorita>>> l;
-    return l;
+    return Singleton<Elenco>::get().lista;
 }
 } // namespace
 
@@ -25,7 +31,7 @@ int Autorita::getTipoBean() const
 
 void Autorita::resetPerTest()
 {
-    lista().reset();
+    Singleton<Elenco>::elimina();
 }
 
 const QList<std::shared_ptr<Autorita>> &Autorita::getTutteAutorita()

@@ -2,7 +2,7 @@
 #include "objects/Comune.h"
 
 #include "common/Definizioni.h"
-#include "objects/LetturaXML.h"
+#include "common/HelperXML.h"
 
 namespace {
 const QStringList &colonne()
@@ -58,18 +58,18 @@ void Comune::getFromRS(const Riga &r)
 void Comune::getFromXML(const QDomElement &e)
 {
     DBObject::getFromXML(e);
-    setCitta(LetturaXML::getString(e, XML_CITTA));
-    setCap(LetturaXML::getString(e, XML_CAP));
-    setProvincia(LetturaXML::getString(e, XML_PROVINCIA));
-    setCodicefiscale(LetturaXML::getString(e, XML_CODICEFISCALE));
+    setCitta(HelperXML::getString(e, XML_CITTA));
+    setCap(HelperXML::getString(e, XML_CAP));
+    setProvincia(HelperXML::getString(e, XML_PROVINCIA));
+    setCodicefiscale(HelperXML::getString(e, XML_CODICEFISCALE));
 }
 
 QDomElement Comune::toXML(QDomDocument &d) const
 {
     QDomElement e = elementoXML(d, XML_ROOT);
-    LetturaXML::aggiungi(d, e, XML_CITTA, _citta);
-    LetturaXML::aggiungi(d, e, XML_CAP, _cap);
-    LetturaXML::aggiungi(d, e, XML_PROVINCIA, _provincia);
-    LetturaXML::aggiungi(d, e, XML_CODICEFISCALE, _codicefiscale);
+    HelperXML::aggiungi(d, e, XML_CITTA, _citta);
+    HelperXML::aggiungi(d, e, XML_CAP, _cap);
+    HelperXML::aggiungi(d, e, XML_PROVINCIA, _provincia);
+    HelperXML::aggiungi(d, e, XML_CODICEFISCALE, _codicefiscale);
     return e;
 }

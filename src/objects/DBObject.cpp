@@ -2,11 +2,12 @@
 #include "objects/DBObject.h"
 
 #include "M.h"
+#include "common/HelperNumber.h"
+#include "common/HelperXML.h"
 #include "common/Log.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
-#include "objects/LetturaXML.h"
 #include "objects/ListaDBObject.h"
 #include "objects/Modifica.h"
 
@@ -279,11 +280,7 @@ qint32 DBObject::getIntero(const QVariant &valore)
     }
     if (!std::isfinite(v))
         return 0;
-    constexpr double DUE32 = 4294967296.0;
-    double r = std::fmod(std::trunc(v), DUE32);
-    if (r < 0)
-        r += DUE32;
-    return qint32(quint32(r));
+    return qint32(HelperNumber::avvolgi32(v));
 }
 
 double DBObject::getReale(const QVariant &valore)
@@ -378,8 +375,8 @@ QDomDocument DBObject::toXMLDocumento() const
 QDomElement DBObject::elementoXML(QDomDocument &documento, const QString &radice) const
 {
     QDomElement e = documento.createElement(radice);
-    LetturaXML::aggiungi(documento, e, XML_ID, getId());
-    LetturaXML::aggiungi(documento, e, XML_TS, testoNumero(_ts));
+    HelperXML::aggiungi(documento, e, XML_ID, getId());
+    HelperXML::aggiungi(documento, e, XML_TS, testoNumero(_ts));
     return e;
 }
 
@@ -387,7 +384,7 @@ void DBObject::getFromXML(const QDomElement &elemento)
 {
     // Only a new record takes the sender's id, and only as the id to propose.
     if (!isSalvato() && getIdProposto() == QStringLiteral("0"))
-        setIdProposto(LetturaXML::getString(elemento, XML_ID));
-    _ts = tempoValido(LetturaXML::getNumber(elemento, XML_TS));
+        setIdProposto(HelperXML::getString(elemento, XML_ID));
+    _ts = tempoValido(HelperXML::getNumber(elemento, XML_TS));
     _modificato = true;
 }

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+// Where the data layer begins (database/, objects/, coerenza/): it knows the
+// core and nothing above it. Inside it, records and the resolver know each
+// other by design: a record loads and saves itself through the Resolver, and
+// the resolver makes records through the factory the record classes fill.
+
 #include "common/DefinizioniCommon.h"
 
 #include <QDateTime>

@@ -2,10 +2,10 @@
 #include "objects/Fase.h"
 
 #include "common/Definizioni.h"
+#include "common/HelperXML.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Autorita.h"
 #include "objects/Comune.h"
-#include "objects/LetturaXML.h"
 #include "objects/Pratica.h"
 #include "objects/TipoFase.h"
 
@@ -160,24 +160,24 @@ void Fase::getFromRS(const Riga &riga)
 void Fase::getFromXML(const QDomElement &e)
 {
     DBObject::getFromXML(e);
-    setIdTipoFase(LetturaXML::getString(e, XML_TIPOFASE));
-    setIdPratica(LetturaXML::getString(e, XML_PRATICA));
-    setDataInizio(LetturaXML::getDate(e, XML_DATAINIZIO));
-    setNumeroRuolo(LetturaXML::getInt(e, XML_NUMERORUOLO));
-    setAnnoRuolo(LetturaXML::getInt(e, XML_ANNORUOLO));
-    setIdAutorita(LetturaXML::getString(e, XML_AUTORITA));
-    setIdLuogoAutorita(LetturaXML::getString(e, XML_LUOGOAUTORITA));
+    setIdTipoFase(HelperXML::getString(e, XML_TIPOFASE));
+    setIdPratica(HelperXML::getString(e, XML_PRATICA));
+    setDataInizio(HelperXML::getDate(e, XML_DATAINIZIO));
+    setNumeroRuolo(HelperXML::getInt(e, XML_NUMERORUOLO));
+    setAnnoRuolo(HelperXML::getInt(e, XML_ANNORUOLO));
+    setIdAutorita(HelperXML::getString(e, XML_AUTORITA));
+    setIdLuogoAutorita(HelperXML::getString(e, XML_LUOGOAUTORITA));
 }
 
 QDomElement Fase::toXML(QDomDocument &d) const
 {
     QDomElement e = elementoXML(d, XML_ROOT);
-    LetturaXML::aggiungi(d, e, XML_TIPOFASE, _idTipoFase);
-    LetturaXML::aggiungi(d, e, XML_PRATICA, _idPratica);
-    LetturaXML::aggiungi(d, e, XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
-    LetturaXML::aggiungi(d, e, XML_NUMERORUOLO, QString::number(_numeroRuolo));
-    LetturaXML::aggiungi(d, e, XML_ANNORUOLO, QString::number(_annoRuolo));
-    LetturaXML::aggiungi(d, e, XML_AUTORITA, _idAutorita);
-    LetturaXML::aggiungi(d, e, XML_LUOGOAUTORITA, _idLuogoAutorita);
+    HelperXML::aggiungi(d, e, XML_TIPOFASE, _idTipoFase);
+    HelperXML::aggiungi(d, e, XML_PRATICA, _idPratica);
+    HelperXML::aggiungi(d, e, XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
+    HelperXML::aggiungi(d, e, XML_NUMERORUOLO, QString::number(_numeroRuolo));
+    HelperXML::aggiungi(d, e, XML_ANNORUOLO, QString::number(_annoRuolo));
+    HelperXML::aggiungi(d, e, XML_AUTORITA, _idAutorita);
+    HelperXML::aggiungi(d, e, XML_LUOGOAUTORITA, _idLuogoAutorita);
     return e;
 }

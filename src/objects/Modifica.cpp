@@ -3,9 +3,9 @@
 
 #include "M.h"
 #include "common/HelperDate.h"
+#include "common/HelperXML.h"
 #include "common/Log.h"
 #include "database/ResolverGenerico.h"
-#include "objects/LetturaXML.h"
 
 QString Modifica::getQueryTabella()
 {
@@ -38,7 +38,7 @@ void Modifica::getFromRS(const Riga &riga)
 QDomElement Modifica::toXML(QDomDocument &documento) const
 {
     QDomElement e = documento.createElement(XML_ROOT);
-    LetturaXML::aggiungi(documento, e, XML_TABELLA, _tabella);
-    LetturaXML::aggiungi(documento, e, XML_TS, testoNumero(_ts));
+    HelperXML::aggiungi(documento, e, XML_TABELLA, _tabella);
+    HelperXML::aggiungi(documento, e, XML_TS, testoNumero(_ts));
     return e;
 }

@@ -2,8 +2,8 @@
 #include "objects/Nota.h"
 
 #include "common/Definizioni.h"
+#include "common/HelperXML.h"
 #include "common/Orologio.h"
-#include "objects/LetturaXML.h"
 
 namespace {
 const QStringList &colonne()
@@ -49,7 +49,7 @@ void Nota::getFromRS(const Riga &riga)
 QDomElement Nota::toXML(QDomDocument &d) const
 {
     QDomElement e = elementoXML(d, XML_ROOT);
-    LetturaXML::aggiungi(d, e, XML_TITOLO, _titolo);
-    LetturaXML::aggiungi(d, e, XML_TESTO, _testo);
+    HelperXML::aggiungi(d, e, XML_TITOLO, _titolo);
+    HelperXML::aggiungi(d, e, XML_TESTO, _testo);
     return e;
 }

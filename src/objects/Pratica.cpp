@@ -3,11 +3,11 @@
 
 #include "M.h"
 #include "common/Definizioni.h"
+#include "common/HelperXML.h"
 #include "common/Log.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Appuntamento.h"
 #include "objects/Fase.h"
-#include "objects/LetturaXML.h"
 #include "objects/ListaDBObject.h"
 #include "objects/Soggetto.h"
 #include "objects/SoggettoPratica.h"
@@ -337,32 +337,32 @@ void Pratica::getFromRS(const Riga &riga)
 void Pratica::getFromXML(const QDomElement &e)
 {
     DBObject::getFromXML(e);
-    setNumeroPratica(LetturaXML::getInt(e, XML_NUMERO));
-    setAnnoPratica(LetturaXML::getInt(e, XML_ANNO));
-    setOggetto(LetturaXML::getString(e, XML_OGGETTO));
-    setValoreCausa(LetturaXML::getNumber(e, XML_VALORE));
-    setDataCreazione(LetturaXML::getDate(e, XML_DATACREAZIONE));
-    setUbicazione(LetturaXML::getString(e, XML_UBICAZIONE));
-    setClassePratica(LetturaXML::getString(e, XML_CLASSE));
-    setDataNomina(LetturaXML::getDate(e, XML_DATANOMINA));
-    setIdIncaricato(LetturaXML::getString(e, XML_INCARICATO, QStringLiteral("0")));
-    setStatoPratica(LetturaXML::getString(e, XML_STATO));
-    setSerie(LetturaXML::getString(e, XML_SERIE));
+    setNumeroPratica(HelperXML::getInt(e, XML_NUMERO));
+    setAnnoPratica(HelperXML::getInt(e, XML_ANNO));
+    setOggetto(HelperXML::getString(e, XML_OGGETTO));
+    setValoreCausa(HelperXML::getNumber(e, XML_VALORE));
+    setDataCreazione(HelperXML::getDate(e, XML_DATACREAZIONE));
+    setUbicazione(HelperXML::getString(e, XML_UBICAZIONE));
+    setClassePratica(HelperXML::getString(e, XML_CLASSE));
+    setDataNomina(HelperXML::getDate(e, XML_DATANOMINA));
+    setIdIncaricato(HelperXML::getString(e, XML_INCARICATO, QStringLiteral("0")));
+    setStatoPratica(HelperXML::getString(e, XML_STATO));
+    setSerie(HelperXML::getString(e, XML_SERIE));
 }
 
 QDomElement Pratica::toXML(QDomDocument &d) const
 {
     QDomElement e = elementoXML(d, XML_ROOT);
-    LetturaXML::aggiungi(d, e, XML_NUMERO, QString::number(_numeroPratica));
-    LetturaXML::aggiungi(d, e, XML_ANNO, QString::number(_annoPratica));
-    LetturaXML::aggiungi(d, e, XML_OGGETTO, _oggetto);
-    LetturaXML::aggiungi(d, e, XML_VALORE, testoNumero(_valoreCausa));
-    LetturaXML::aggiungi(d, e, XML_DATACREAZIONE, QString::number(millisecondi(_dataCreazione)));
-    LetturaXML::aggiungi(d, e, XML_UBICAZIONE, _ubicazione);
-    LetturaXML::aggiungi(d, e, XML_CLASSE, _classePratica);
-    LetturaXML::aggiungi(d, e, XML_DATANOMINA, QString::number(millisecondi(_dataNomina)));
-    LetturaXML::aggiungi(d, e, XML_INCARICATO, _idIncaricato);
-    LetturaXML::aggiungi(d, e, XML_STATO, _statoPratica);
-    LetturaXML::aggiungi(d, e, XML_SERIE, _serie);
+    HelperXML::aggiungi(d, e, XML_NUMERO, QString::number(_numeroPratica));
+    HelperXML::aggiungi(d, e, XML_ANNO, QString::number(_annoPratica));
+    HelperXML::aggiungi(d, e, XML_OGGETTO, _oggetto);
+    HelperXML::aggiungi(d, e, XML_VALORE, testoNumero(_valoreCausa));
+    HelperXML::aggiungi(d, e, XML_DATACREAZIONE, QString::number(millisecondi(_dataCreazione)));
+    HelperXML::aggiungi(d, e, XML_UBICAZIONE, _ubicazione);
+    HelperXML::aggiungi(d, e, XML_CLASSE, _classePratica);
+    HelperXML::aggiungi(d, e, XML_DATANOMINA, QString::number(millisecondi(_dataNomina)));
+    HelperXML::aggiungi(d, e, XML_INCARICATO, _idIncaricato);
+    HelperXML::aggiungi(d, e, XML_STATO, _statoPratica);
+    HelperXML::aggiungi(d, e, XML_SERIE, _serie);
     return e;
 }

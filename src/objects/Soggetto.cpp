@@ -3,9 +3,9 @@
 
 #include "M.h"
 #include "common/Definizioni.h"
+#include "common/HelperXML.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Comune.h"
-#include "objects/LetturaXML.h"
 #include "objects/SoggettoPratica.h"
 
 #include <cmath>
@@ -196,40 +196,40 @@ void Soggetto::getFromXML(const QDomElement &e)
 {
     DBObject::getFromXML(e);
     const QString zero = QStringLiteral("0");
-    setRuoloSoggetto(LetturaXML::getString(e, XML_RUOLO));
-    setCognome(LetturaXML::getString(e, XML_COGNOME));
-    setNome(LetturaXML::getString(e, XML_NOME));
-    setCodiceFiscale(LetturaXML::getString(e, XML_CODICEFISCALE));
-    setPartitaIva(LetturaXML::getString(e, XML_PARTITAIVA));
-    setIndirizzo(LetturaXML::getString(e, XML_INDIRIZZO));
-    setIdComune(LetturaXML::getString(e, XML_COMUNE, zero));
-    setTelefono(LetturaXML::getString(e, XML_TELEFONO));
-    setFax(LetturaXML::getString(e, XML_FAX));
-    setCellulare(LetturaXML::getString(e, XML_CELLULARE));
-    setEmail(LetturaXML::getString(e, XML_EMAIL));
-    setPec(LetturaXML::getString(e, XML_PEC));
-    setDataNascita(dataDa(LetturaXML::getNumber(e, XML_DATANASCITA)));
-    setIdLuogoNascita(LetturaXML::getString(e, XML_LUOGONASCITA, zero));
-    setGenere(genereDa(LetturaXML::getNumber(e, XML_GENERE)));
+    setRuoloSoggetto(HelperXML::getString(e, XML_RUOLO));
+    setCognome(HelperXML::getString(e, XML_COGNOME));
+    setNome(HelperXML::getString(e, XML_NOME));
+    setCodiceFiscale(HelperXML::getString(e, XML_CODICEFISCALE));
+    setPartitaIva(HelperXML::getString(e, XML_PARTITAIVA));
+    setIndirizzo(HelperXML::getString(e, XML_INDIRIZZO));
+    setIdComune(HelperXML::getString(e, XML_COMUNE, zero));
+    setTelefono(HelperXML::getString(e, XML_TELEFONO));
+    setFax(HelperXML::getString(e, XML_FAX));
+    setCellulare(HelperXML::getString(e, XML_CELLULARE));
+    setEmail(HelperXML::getString(e, XML_EMAIL));
+    setPec(HelperXML::getString(e, XML_PEC));
+    setDataNascita(dataDa(HelperXML::getNumber(e, XML_DATANASCITA)));
+    setIdLuogoNascita(HelperXML::getString(e, XML_LUOGONASCITA, zero));
+    setGenere(genereDa(HelperXML::getNumber(e, XML_GENERE)));
 }
 
 QDomElement Soggetto::toXML(QDomDocument &d) const
 {
     QDomElement e = elementoXML(d, XML_ROOT);
-    LetturaXML::aggiungi(d, e, XML_RUOLO, _ruoloSoggetto);
-    LetturaXML::aggiungi(d, e, XML_COGNOME, _cognome);
-    LetturaXML::aggiungi(d, e, XML_NOME, _nome);
-    LetturaXML::aggiungi(d, e, XML_CODICEFISCALE, _codiceFiscale);
-    LetturaXML::aggiungi(d, e, XML_PARTITAIVA, _partitaIva);
-    LetturaXML::aggiungi(d, e, XML_INDIRIZZO, _indirizzo);
-    LetturaXML::aggiungi(d, e, XML_COMUNE, _idComune);
-    LetturaXML::aggiungi(d, e, XML_TELEFONO, _telefono);
-    LetturaXML::aggiungi(d, e, XML_FAX, _fax);
-    LetturaXML::aggiungi(d, e, XML_CELLULARE, _cellulare);
-    LetturaXML::aggiungi(d, e, XML_EMAIL, _email);
-    LetturaXML::aggiungi(d, e, XML_PEC, _pec);
-    LetturaXML::aggiungi(d, e, XML_DATANASCITA, QString::number(millisecondi(_dataNascita)));
-    LetturaXML::aggiungi(d, e, XML_LUOGONASCITA, _idLuogoNascita);
-    LetturaXML::aggiungi(d, e, XML_GENERE, QString::number(_genere));
+    HelperXML::aggiungi(d, e, XML_RUOLO, _ruoloSoggetto);
+    HelperXML::aggiungi(d, e, XML_COGNOME, _cognome);
+    HelperXML::aggiungi(d, e, XML_NOME, _nome);
+    HelperXML::aggiungi(d, e, XML_CODICEFISCALE, _codiceFiscale);
+    HelperXML::aggiungi(d, e, XML_PARTITAIVA, _partitaIva);
+    HelperXML::aggiungi(d, e, XML_INDIRIZZO, _indirizzo);
+    HelperXML::aggiungi(d, e, XML_COMUNE, _idComune);
+    HelperXML::aggiungi(d, e, XML_TELEFONO, _telefono);
+    HelperXML::aggiungi(d, e, XML_FAX, _fax);
+    HelperXML::aggiungi(d, e, XML_CELLULARE, _cellulare);
+    HelperXML::aggiungi(d, e, XML_EMAIL, _email);
+    HelperXML::aggiungi(d, e, XML_PEC, _pec);
+    HelperXML::aggiungi(d, e, XML_DATANASCITA, QString::number(millisecondi(_dataNascita)));
+    HelperXML::aggiungi(d, e, XML_LUOGONASCITA, _idLuogoNascita);
+    HelperXML::aggiungi(d, e, XML_GENERE, QString::number(_genere));
     return e;
 }

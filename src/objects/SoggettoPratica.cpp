@@ -3,8 +3,8 @@
 
 #include "M.h"
 #include "common/Definizioni.h"
+#include "common/HelperXML.h"
 #include "database/ResolverGenerico.h"
-#include "objects/LetturaXML.h"
 #include "objects/Pratica.h"
 #include "objects/Soggetto.h"
 
@@ -136,18 +136,18 @@ void SoggettoPratica::getFromXML(const QDomElement &e)
 {
     DBObject::getFromXML(e);
     const QString zero = QStringLiteral("0");
-    _idSoggetto = LetturaXML::getString(e, XML_SOGGETTO, zero);
-    _idPratica = LetturaXML::getString(e, XML_PRATICA, zero);
-    _idVeicolo = LetturaXML::getString(e, XML_VEICOLO, zero);
-    _idDifensore = LetturaXML::getString(e, XML_DIFENSORE, zero);
+    _idSoggetto = HelperXML::getString(e, XML_SOGGETTO, zero);
+    _idPratica = HelperXML::getString(e, XML_PRATICA, zero);
+    _idVeicolo = HelperXML::getString(e, XML_VEICOLO, zero);
+    _idDifensore = HelperXML::getString(e, XML_DIFENSORE, zero);
 }
 
 QDomElement SoggettoPratica::toXML(QDomDocument &d) const
 {
     QDomElement e = elementoXML(d, XML_ROOT);
-    LetturaXML::aggiungi(d, e, XML_SOGGETTO, _idSoggetto);
-    LetturaXML::aggiungi(d, e, XML_PRATICA, _idPratica);
-    LetturaXML::aggiungi(d, e, XML_VEICOLO, _idVeicolo);
-    LetturaXML::aggiungi(d, e, XML_DIFENSORE, _idDifensore);
+    HelperXML::aggiungi(d, e, XML_SOGGETTO, _idSoggetto);
+    HelperXML::aggiungi(d, e, XML_PRATICA, _idPratica);
+    HelperXML::aggiungi(d, e, XML_VEICOLO, _idVeicolo);
+    HelperXML::aggiungi(d, e, XML_DIFENSORE, _idDifensore);
     return e;
 }

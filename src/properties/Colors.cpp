@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "properties/Colors.h"
 
+#include "common/Singleton.h"
 #include "properties/Scale.h"
 
 namespace {
@@ -16,15 +17,13 @@ struct Stato
 
 Stato &stato()
 {
-    static Stato s;
-    return s;
+    return Singleton<Stato>::get();
 }
 } // namespace
 
 Colors &Colors::getInstance()
 {
-    static Colors istanza;
-    return istanza;
+    return Singleton<Colors>::get();
 }
 
 QList<quint32> Colors::getBackgrounds()
@@ -130,5 +129,5 @@ void Colors::setButtonThinStroke(double larghezza)
 
 void Colors::resetPerTest()
 {
-    stato() = Stato();
+    Singleton<Stato>::elimina();
 }

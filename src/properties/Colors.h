@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 
+template<class T>
+class Singleton;
+
 // The theme: named colours (24-bit RGB), the pickers' palettes, the current
 // theme colours and the outline widths of buttons. Static class with
 // class-wide values; its one instance carries the change notices that QML
@@ -92,4 +95,5 @@ signals:
 
 private:
     Colors() = default;
+    friend class Singleton<Colors>;
 };

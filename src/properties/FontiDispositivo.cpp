@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "properties/FontiDispositivo.h"
 
+#include "common/Singleton.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
 
 namespace {
+struct Stato
+{
+    FontiDispositivo::Lettore lettore;
+};
+
 FontiDispositivo::Lettore &lettoreInstallato()
 {
-    static FontiDispositivo::Lettore l;
-    return l;
+    return Singleton<Stato>::get().lettore;
 }
 } // namespace
 

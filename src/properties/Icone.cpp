@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "properties/Icone.h"
 
+#include "common/Singleton.h"
 #include "properties/Scale.h"
 
 #include <cmath>
 
 namespace {
+struct Stato
+{
+    double fattore = 1;
+};
+
 double &fattore()
 {
-    static double f = 1;
-    return f;
+    return Singleton<Stato>::get().fattore;
 }
 } // namespace
 
@@ -55,5 +60,5 @@ QUrl Icone::getUrlIcona(const QString &nome, int dimensione)
 
 void Icone::resetPerTest()
 {
-    fattore() = 1;
+    Singleton<Stato>::elimina();
 }

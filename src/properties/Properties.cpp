@@ -2,6 +2,7 @@
 #include "properties/Properties.h"
 
 #include "common/Log.h"
+#include "common/Singleton.h"
 #include "properties/Colors.h"
 #include "properties/FontiDispositivo.h"
 #include "properties/Icone.h"
@@ -28,8 +29,7 @@ struct Stato
 
 Stato &stato()
 {
-    static Stato s;
-    return s;
+    return Singleton<Stato>::get();
 }
 
 QString sn(bool v)
@@ -240,7 +240,7 @@ void Properties::traceAll()
 
 void Properties::resetPerTest()
 {
-    stato() = Stato();
+    Singleton<Stato>::elimina();
     FontiDispositivo::resetPerTest();
     Icone::resetPerTest();
     Scale::resetPerTest();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "properties/Scale.h"
 
+#include "common/Singleton.h"
 #include "properties/Properties.h"
 
 #include <cmath>
@@ -27,8 +28,7 @@ struct Stato
 
 Stato &stato()
 {
-    static Stato s;
-    return s;
+    return Singleton<Stato>::get();
 }
 
 double fattoreScala()
@@ -39,8 +39,7 @@ double fattoreScala()
 
 Scale &Scale::getInstance()
 {
-    static Scale istanza;
-    return istanza;
+    return Singleton<Scale>::get();
 }
 
 void Scale::notifica()
@@ -225,5 +224,5 @@ int Scale::getActionbarHeight()
 
 void Scale::resetPerTest()
 {
-    stato() = Stato();
+    Singleton<Stato>::elimina();
 }

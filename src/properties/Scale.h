@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+template<class T>
+class Singleton;
+
 // Sizes derived from the screen: label fonts, pop-up, buttons, paddings, grid
 // columns and the side of the menu-button icon bitmaps. Static class with
 // class-wide values; its one instance only lets QML bindings follow changes.
@@ -84,5 +87,6 @@ signals:
 
 private:
     Scale() = default;
+    friend class Singleton<Scale>;
     static void notifica();
 };

@@ -2,6 +2,7 @@
 #include "skins/HelperButtons.h"
 
 #include "common/Log.h"
+#include "common/Singleton.h"
 #include "properties/Scale.h"
 #include "skins/StatoSkinBottone.h"
 
@@ -34,8 +35,7 @@ HelperButtons::HelperButtons()
 
 HelperButtons &HelperButtons::getInstance()
 {
-    static HelperButtons istanza;
-    return istanza;
+    return Singleton<HelperButtons>::get();
 }
 
 int HelperButtons::getSizeIcona()

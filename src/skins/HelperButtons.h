@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QUrl>
 
+template<class T>
+class Singleton;
+
 class QQmlEngine;
 class QQuickItem;
 
@@ -25,6 +28,8 @@ class HelperButtons : public QObject
 
 public:
     static HelperButtons &getInstance();
+    // Nothing to reset; the instance stays at the address QML holds.
+    static void resetPerTest() {}
 
     // The side of every icon bitmap, in pixels.
     [[nodiscard]] static int getSizeIcona();
@@ -58,4 +63,5 @@ signals:
 
 private:
     HelperButtons();
+    friend class Singleton<HelperButtons>;
 };

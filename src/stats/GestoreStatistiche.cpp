@@ -7,6 +7,7 @@
 #include "common/OperazioniPianificate.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
+#include "common/Singleton.h"
 #include "stats/PiwikTracker.h"
 #include "stats/Stats.h"
 
@@ -26,8 +27,7 @@ struct Stato
 
 Stato &stato()
 {
-    static Stato s;
-    return s;
+    return Singleton<Stato>::get();
 }
 
 void inizializza()
@@ -70,7 +70,7 @@ void GestoreStatistiche::setFonteCasuale(std::function<double()> fonte)
 
 void GestoreStatistiche::resetPerTest()
 {
-    stato() = Stato{};
+    Singleton<Stato>::elimina();
 }
 
 void GestoreStatistiche::registra(const QString &pagina) noexcept

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "coerenza/CampiSync.h"
 #include "coerenza/Eliminazione.h"
 
 #include <QDomDocument>
@@ -32,10 +33,10 @@ public:
     static inline const QString INCOMPLETO = QStringLiteral("incompleto");
     static inline const QString CONTINUA = QStringLiteral("continua");
     static inline const QString ERRORE = QStringLiteral("errore");
-    static inline const QString TABELLA = QStringLiteral("tab");
+    static inline const QString &TABELLA = CampiSync::TABELLA;
     static inline const QString TSINIZIALE = QStringLiteral("ts");
     static inline const QString TSTARGET = QStringLiteral("tst");
-    static inline const QString ID = QStringLiteral("id");
+    static inline const QString &ID = CampiSync::ID;
 
     // A reply whose content breaks the format: nothing of it is acted on.
     static inline const QString ERRORE_PROTOCOLLO = QStringLiteral("Risposta del server non valida");

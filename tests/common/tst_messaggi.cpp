@@ -178,6 +178,30 @@ private slots:
         QCOMPARE(PopUpOk::getInstance().getTesto(), QString());
     }
 
+    void gestoreGuiUsaLAvvisoInstallato()
+    {
+        // The core shows nothing itself: what the frame installed gets the
+        // message and the container.
+        QString testo;
+        QObject *ricevuto = nullptr;
+        GestoreEccezioni::setAvviso([&](const QString &t, QObject *c) {
+            testo = t;
+            ricevuto = c;
+        });
+        QObject contenitore;
+        GestoreEccezioni::gestisciEccezioneGui(EccezioneUtente(QStringLiteral("Dati non validi")), &contenitore);
+        QCOMPARE(testo, QStringLiteral("Dati non validi"));
+        QCOMPARE(ricevuto, &contenitore);
+        QVERIFY(!PopUpOk::getInstance().isAperto());
+
+        // None installed: the message only reaches the trace.
+        GestoreEccezioni::setAvviso({});
+        Traccia traccia;
+        GestoreEccezioni::gestisciEccezioneGui(EccezioneUtente(QStringLiteral("Senza avviso")));
+        QVERIFY(!PopUpOk::getInstance().isAperto());
+        QCOMPARE(traccia.righe(), QStringList{QStringLiteral("Senza avviso")});
+    }
+
     void gestoreNascostoSoloTraccia()
     {
         Traccia traccia;

@@ -3,6 +3,7 @@
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
+#include "Navigatore.h"
 #include "control/Agenda.h"
 #include "control/PraticaUtil.h"
 #include "database/ResolverGenerico.h"

@@ -3,6 +3,7 @@
 
 #include "common/Definizioni.h"
 #include "database/ResolverGenerico.h"
+#include "objects/RegistroOggetti.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,13 +77,15 @@ void FaseProva::elimina()
 
 void registraOggettiProva()
 {
-    // The stand-ins take the place of the real classes the start-up hook registered.
+    // The stand-ins take the place of the real classes the start-up hook
+    // registered; the real classes fill the other codes again.
     Definizioni::resetRegistroPerTest();
     Definizioni::registraTipo(Definizioni::COMUNE, [] { return std::make_shared<ComuneProva>(); });
     Definizioni::registraTipo(Definizioni::APPUNTAMENTO, [] { return std::make_shared<AppuntamentoProva>(); });
     Definizioni::registraTipo(Definizioni::SOGGETTO, [] { return std::make_shared<SoggettoProva>(); });
     Definizioni::registraTipo(Definizioni::SOGGETTODESCRIPTOR, [] { return std::make_shared<SoggettoProva>(); });
     Definizioni::registraTipo(Definizioni::FASE, [] { return std::make_shared<FaseProva>(); });
+    registraOggettiOrvan();
 }
 
 void ListenerRegistro::richiedi(const QString &d, ProgressListener::Risposta r)

@@ -221,12 +221,7 @@ private slots:
         ListenerRegistro ascolto;
         resolver().setListener(&ascolto);
         OperazioniPianificate::resetPerTest();
-        // Installed through the shared slot, as the product's hooks are.
-        struct Installa : OperazioniPianificate
-        {
-            static void fai() { slot() = std::make_unique<Fallisce>(); }
-        };
-        Installa::fai();
+        OperazioniPianificate::setInstance(std::make_unique<Fallisce>());
         QCOMPARE(messaggioDi([] { Resolver::inizializza(QString()); }), QStringLiteral("dopo apertura fallita"));
         QVERIFY(!resolver().isInizializzato());
         QCOMPARE(messaggioDi([] { resolver().beginTransaction(); }), ResolverGenerico::NON_INIZIALIZZATO);

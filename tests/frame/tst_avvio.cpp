@@ -171,14 +171,14 @@ private slots:
         n.registra(QStringLiteral("Base"), [] { return std::make_unique<SchermataVuota>(); });
         n.pushView(QStringLiteral("Base"));
 
-        auto &hooks = OperazioniPianificate::getInstance();
+        auto &hooks = static_cast<OperazioniPianificateOrvan &>(OperazioniPianificateOrvan::getInstance());
         hooks.dopoAperturaGUI(n);
         QCOMPARE(n.getNomi(), QStringList{QStringLiteral("Base")});
         QVERIFY(hooks.isEseguitoAperturaGUI());
 
         OperazioniPianificate::resetPerTest();
         AggiornamentoGenerico::setInstance(std::make_unique<AggiornamentoConGui>());
-        auto &nuovi = OperazioniPianificate::getInstance();
+        auto &nuovi = static_cast<OperazioniPianificateOrvan &>(OperazioniPianificateOrvan::getInstance());
         nuovi.dopoAperturaGUI(n);
         nuovi.dopoAperturaGUI(n); // once per run
         QCOMPARE(n.getNomi(), (QStringList{QStringLiteral("Base"), QStringLiteral("AggiornamentoView")}));

@@ -54,7 +54,7 @@ private slots:
     void tipoFaseDalResolver()
     {
         ResolverGenerico::setInstance(std::make_unique<Resolver>());
-        Definizioni::isRegistrato(Definizioni::PRATICA); // loads the registry
+        QVERIFY(Definizioni::isRegistrato(Definizioni::PRATICA)); // the fixture registers, as the start-up does
         const auto t = ResolverGenerico::getInstance().getOggetto(QStringLiteral("8"), Definizioni::TIPOFASE);
         QVERIFY(t);
         QCOMPARE(t->toString(), QStringLiteral("Mediazione"));

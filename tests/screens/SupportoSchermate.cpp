@@ -37,7 +37,7 @@ void SeedProva::run()
 
 void HooksProva::installa(const QString &server, const QString &app)
 {
-    slot() = std::make_unique<HooksProva>(server, app);
+    setInstance(std::make_unique<HooksProva>(server, app));
     aperture = 0;
 }
 

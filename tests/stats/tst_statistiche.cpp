@@ -36,7 +36,7 @@ public:
     {
         auto h = std::make_unique<HooksProva>(server, app);
         HooksProva &r = *h;
-        slot() = std::move(h);
+        setInstance(std::move(h));
         return r;
     }
 

@@ -27,7 +27,7 @@ class HooksProva : public OperazioniPianificateOrvan
 {
 public:
     explicit HooksProva(QString server) : m_server(std::move(server)) {}
-    static void installa(const QString &server) { slot() = std::make_unique<HooksProva>(server); }
+    static void installa(const QString &server) { setInstance(std::make_unique<HooksProva>(server)); }
     QString getStatisticheServer() const override { return m_server; }
     QString getStatisticheAppId() const override { return QStringLiteral("http://app.prova/"); }
 

@@ -1,28 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/common/AppuntamentoSelector.h"
 
+#include "common/Singleton.h"
 #include "objects/Appuntamento.h"
-
-namespace {
-std::unique_ptr<AppuntamentoSelector> &istanza()
-{
-    static std::unique_ptr<AppuntamentoSelector> i;
-    return i;
-}
-} // namespace
 
 AppuntamentoSelector &AppuntamentoSelector::getInstance()
 {
-    if (!istanza())
-        istanza().reset(new AppuntamentoSelector);
-    return *istanza();
+    return Singleton<AppuntamentoSelector>::get();
 }
 
 void AppuntamentoSelector::resetPerTest()
 {
     // In place: whoever holds the selector keeps a valid one.
-    if (istanza())
-        istanza()->azzera();
+    if (Singleton<AppuntamentoSelector>::esiste())
+        Singleton<AppuntamentoSelector>::get().azzera();
 }
 
 std::shared_ptr<Appuntamento> AppuntamentoSelector::getAppuntamento() const

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+template<class T>
+class Singleton;
+
 class Appuntamento;
 
 // The selector of the event records: opened in the event screen; picked for a case file's events.
@@ -21,4 +24,5 @@ public:
 
 private:
     AppuntamentoSelector() = default;
+    friend class Singleton<AppuntamentoSelector>;
 };

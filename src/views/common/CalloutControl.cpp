@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/common/CalloutControl.h"
 
+#include "common/Singleton.h"
+
 namespace {
 bool &flag()
 {
@@ -11,8 +13,7 @@ bool &flag()
 
 CalloutControl &CalloutControl::getInstance()
 {
-    static CalloutControl istanza;
-    return istanza;
+    return Singleton<CalloutControl>::get();
 }
 
 bool CalloutControl::isCalloutAperto()

@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+template<class T>
+class Singleton;
+
 // The one app-wide flag, set while a drop-down panel is open. Editors and the
 // case-file screens read it to ignore their exit while a panel is over them.
 // Not a count: closing any panel clears it. Static class; its one instance
@@ -30,4 +33,5 @@ signals:
 
 private:
     CalloutControl() = default;
+    friend class Singleton<CalloutControl>;
 };

@@ -1,28 +1,19 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/common/ComuneSelector.h"
 
+#include "common/Singleton.h"
 #include "objects/Comune.h"
-
-namespace {
-std::unique_ptr<ComuneSelector> &istanza()
-{
-    static std::unique_ptr<ComuneSelector> i;
-    return i;
-}
-} // namespace
 
 ComuneSelector &ComuneSelector::getInstance()
 {
-    if (!istanza())
-        istanza().reset(new ComuneSelector);
-    return *istanza();
+    return Singleton<ComuneSelector>::get();
 }
 
 void ComuneSelector::resetPerTest()
 {
     // In place: whoever holds the selector keeps a valid one.
-    if (istanza())
-        istanza()->azzera();
+    if (Singleton<ComuneSelector>::esiste())
+        Singleton<ComuneSelector>::get().azzera();
 }
 
 std::shared_ptr<Comune> ComuneSelector::getComune() const

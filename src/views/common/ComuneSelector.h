@@ -5,6 +5,9 @@
 
 #include <memory>
 
+template<class T>
+class Singleton;
+
 class Comune;
 
 // The selector of the municipality records: opened in the municipality screen; picked as a place.
@@ -21,4 +24,5 @@ public:
 
 private:
     ComuneSelector() = default;
+    friend class Singleton<ComuneSelector>;
 };

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/common/ContattoSelector.h"
 
+#include "common/Singleton.h"
 #include "objects/Soggetto.h"
 
 namespace {
+struct Apertura
+{
+    bool daPratica = false;
+};
+
 bool &apertoDaPratica()
 {
-    static bool aperto = false;
-    return aperto;
-}
-
-std::unique_ptr<ContattoSelector> &istanza()
-{
-    static std::unique_ptr<ContattoSelector> i;
-    return i;
+    return Singleton<Apertura>::get().daPratica;
 }
 } // namespace
 
@@ -35,17 +34,15 @@ void ContattoSelector::resetOggettoDaAprire()
 
 ContattoSelector &ContattoSelector::getInstance()
 {
-    if (!istanza())
-        istanza().reset(new ContattoSelector);
-    return *istanza();
+    return Singleton<ContattoSelector>::get();
 }
 
 void ContattoSelector::resetPerTest()
 {
     // In place: whoever holds the selector keeps a valid one.
-    if (istanza())
-        istanza()->azzera();
-    apertoDaPratica() = false;
+    if (Singleton<ContattoSelector>::esiste())
+        Singleton<ContattoSelector>::get().azzera();
+    Singleton<Apertura>::elimina();
 }
 
 std::shared_ptr<Soggetto> ContattoSelector::getContatto() const

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+template<class T>
+class Singleton;
+
 class Soggetto;
 
 // The selector of the contact records: opened in the contact screen; picked for a case file's parties.
@@ -29,4 +32,5 @@ public:
 
 private:
     ContattoSelector() = default;
+    friend class Singleton<ContattoSelector>;
 };

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+template<class T>
+class Singleton;
+
 class Nota;
 
 // The selector of the note records: opened in the note screen.
@@ -21,4 +24,5 @@ public:
 
 private:
     NotaSelector() = default;
+    friend class Singleton<NotaSelector>;
 };

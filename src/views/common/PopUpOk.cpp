@@ -1,31 +1,24 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/common/PopUpOk.h"
 
-#include <memory>
+#include "common/Singleton.h"
 
-namespace {
-std::unique_ptr<PopUpOk> &istanza()
-{
-    static std::unique_ptr<PopUpOk> slot;
-    return slot;
-}
-} // namespace
+#include <memory>
 
 PopUpOk &PopUpOk::getInstance()
 {
-    if (!istanza())
-        istanza().reset(new PopUpOk);
-    return *istanza();
+    return Singleton<PopUpOk>::get();
 }
 
 void PopUpOk::resetPerTest()
 {
-    if (!istanza())
+    if (!Singleton<PopUpOk>::esiste())
         return;
-    // QML bound to the presenter sees it empty before it goes.
-    istanza()->m_coda.clear();
-    istanza()->m_testoClasse.clear();
-    emit istanza()->cambiato();
+    // In place, as QML keeps the presenter's address; what is bound to it sees it empty.
+    PopUpOk &p = getInstance();
+    p.m_coda.clear();
+    p.m_testoClasse.clear();
+    emit p.cambiato();
 }
 
 void PopUpOk::show(const QString &testo, QObject *contenitore)

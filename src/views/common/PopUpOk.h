@@ -7,6 +7,9 @@
 #include <QQueue>
 #include <QString>
 
+template<class T>
+class Singleton;
+
 // The one-button message box. The message text is one class-wide value; a
 // box copies it when it opens, so a later text never relabels a box already
 // on screen. Boxes opened while one is showing wait their turn. This one
@@ -48,6 +51,7 @@ signals:
 
 private:
     PopUpOk() = default;
+    friend class Singleton<PopUpOk>;
     QQueue<QString> m_coda;
     QString m_testoClasse;
 };

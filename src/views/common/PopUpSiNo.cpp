@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/common/PopUpSiNo.h"
 
+#include "common/Singleton.h"
 #include "eccezioni/GestoreEccezioni.h"
 
 #include <memory>
-
-namespace {
-std::unique_ptr<CodaPopUpSiNo> &istanza()
-{
-    static std::unique_ptr<CodaPopUpSiNo> slot;
-    return slot;
-}
-} // namespace
 
 PopUpSiNo::PopUpSiNo(QObject *parent) : QObject(parent) {}
 
 PopUpSiNo::~PopUpSiNo()
 {
-    if (istanza())
-        istanza()->togli(this);
+    if (Singleton<CodaPopUpSiNo>::esiste())
+        CodaPopUpSiNo::getInstance().togli(this);
 }
 
 void PopUpSiNo::setTesto(const QString &testo)
@@ -78,23 +71,23 @@ void PopUpSiNo::close(bool commit, const QVariant &dati)
 
 CodaPopUpSiNo &CodaPopUpSiNo::getInstance()
 {
-    if (!istanza())
-        istanza().reset(new CodaPopUpSiNo);
-    return *istanza();
+    return Singleton<CodaPopUpSiNo>::get();
 }
 
 void CodaPopUpSiNo::resetPerTest()
 {
-    if (!istanza())
+    if (!Singleton<CodaPopUpSiNo>::esiste())
         return;
-    const auto coda = istanza()->m_coda;
-    istanza()->m_coda.clear();
+    // In place, as QML keeps the presenter's address.
+    CodaPopUpSiNo &c = getInstance();
+    const auto coda = c.m_coda;
+    c.m_coda.clear();
     for (const auto &box : coda)
         delete box.data();
     // Boxes made without a container belong to the presenter.
-    qDeleteAll(istanza()->findChildren<PopUpSiNo *>(Qt::FindDirectChildrenOnly));
-    istanza()->m_testoClasse.clear();
-    emit istanza()->cambiata();
+    qDeleteAll(c.findChildren<PopUpSiNo *>(Qt::FindDirectChildrenOnly));
+    c.m_testoClasse.clear();
+    emit c.cambiata();
 }
 
 QString CodaPopUpSiNo::getTesto() const

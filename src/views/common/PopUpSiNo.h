@@ -10,6 +10,9 @@
 #include <QVariant>
 #include <functional>
 
+template<class T>
+class Singleton;
+
 // One yes/no question box. The question text is one class-wide value that a
 // box copies when it opens. The close notification carries a commit flag and
 // a data value: yes gives (true, true), no (true, false), any other closing
@@ -86,6 +89,7 @@ signals:
 private:
     friend class PopUpSiNo;
     CodaPopUpSiNo() = default;
+    friend class Singleton<CodaPopUpSiNo>;
     void aggiungi(PopUpSiNo *box);
     void togli(PopUpSiNo *box);
 

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+template<class T>
+class Singleton;
+
 class Pratica;
 
 // The selector of the case file records: opened in the case-file screen; picked for an event.
@@ -21,4 +24,5 @@ public:
 
 private:
     PraticaSelector() = default;
+    friend class Singleton<PraticaSelector>;
 };
