@@ -12,6 +12,8 @@ cmake --build "$BUILD" -j "$(nproc)"
 
 # Lower layers must not include upper ones.
 bash scripts/controlla-livelli.sh
+# Every QML file of the app passes qmllint without a warning.
+cmake --build "$BUILD" --target orvancore_qmllint
 
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Rome
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"

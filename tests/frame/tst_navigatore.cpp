@@ -22,6 +22,7 @@ struct Diario
 class SchermataProva : public Schermata
 {
 public:
+    using Schermata::chiudiSchermata;
     using Schermata::sostituisciSchermata;
     SchermataProva(Diario &d, QString nome) : m_diario(d), m_nome(std::move(nome)) { ++m_diario.vive; }
     ~SchermataProva() override
@@ -101,6 +102,45 @@ private slots:
         // Made again from its screen data, after B is gone from the stack.
         QCOMPARE(nav->getSchermataCorrente()->getDati().toString(), QStringLiteral("dati di A"));
         QCOMPARE(diario.eventi, (QStringList{"inizializza A:dati di A", "creazione A", "attivazione A", "distrutta B"}));
+    }
+
+    // The window's page of a covered screen animates out bound to it: the
+    // screen goes only with its page, and meanwhile moves nothing.
+    void schermataCopertaViveQuantoLaSuaPagina()
+    {
+        nav->pushView(QStringLiteral("A"));
+        QPointer<Schermata> a = nav->getSchermataCorrente();
+        auto paginaA = std::make_unique<QObject>();
+        nav->legaPagina(paginaA.get(), a);
+        nav->pushView(QStringLiteral("B"));
+        svuotaCancellazioni();
+        QVERIFY(a);
+        QCOMPARE(diario.vive, 2);
+
+        static_cast<SchermataProva *>(a.data())->chiudiSchermata();
+        QCOMPARE(nav->getNomi(), (QStringList{"A", "B"}));
+
+        paginaA.reset();
+        svuotaCancellazioni();
+        QVERIFY(!a);
+        QCOMPARE(diario.vive, 1);
+    }
+
+    void paginaDiUnaSchermataNonInCima()
+    {
+        nav->pushView(QStringLiteral("A"));
+        QPointer<Schermata> a = nav->getSchermataCorrente();
+        nav->pushView(QStringLiteral("B"));
+        svuotaCancellazioni();
+        QVERIFY(!a);
+        // A page reported for a screen no longer shown keeps nothing alive.
+        auto pagina = std::make_unique<QObject>();
+        nav->legaPagina(pagina.get(), nullptr);
+        QPointer<Schermata> b = nav->getSchermataCorrente();
+        nav->popView();
+        svuotaCancellazioni();
+        QVERIFY(!b);
+        QCOMPARE(diario.vive, 1);
     }
 
     void sostituzioneEPrimaSchermata()

@@ -5,6 +5,7 @@
 
 #include "OperazioniPianificateOrvan.h"
 #include "Orvan.h"
+#include "RegistroSchermate.h"
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 #include "database/AggiornamentoGenerico.h"
@@ -139,12 +140,17 @@ private slots:
     }
 
     // Every frame screen's page loads in the real window without a QML warning.
+    // Every screen the navigator knows, from its own list, over the first one.
     void paginaSenzaAvvisi_data()
     {
         QTest::addColumn<QString>("schermata");
-        for (const char *nome : {"EulaView", "OrvanHomeView", "StrumentiView", "ImpostazioniView", "RipristinoView",
-                                 "AggiornamentoView", "TestView"})
-            QTest::newRow(nome) << QString::fromLatin1(nome);
+        Navigatore navigatore;
+        registraSchermate(navigatore);
+        const QStringList nomi = navigatore.getRegistrate();
+        QVERIFY(nomi.contains(Orvan::PRIMA_SCHERMATA));
+        for (const QString &nome : nomi)
+            if (nome != Orvan::PRIMA_SCHERMATA)
+                QTest::newRow(qPrintable(nome)) << nome;
     }
     void paginaSenzaAvvisi()
     {

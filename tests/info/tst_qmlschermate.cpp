@@ -23,21 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <functional>
 #include <memory>
-
-namespace {
-
-using Fabbrica = std::function<std::unique_ptr<Schermata>()>;
-
-template<typename T>
-Fabbrica fabbrica()
-{
-    return [] { return std::make_unique<T>(); };
-}
-} // namespace
-
-Q_DECLARE_METATYPE(Fabbrica)
 
 // Each screen's QML offscreen in a real window, bound to its C++ class; any
 // QML warning fails. A few touches go through the QML to the class.
@@ -119,29 +105,16 @@ private slots:
         QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
     }
 
-    void caricaSenzaAvvisi_data()
+    // Every page loads in the real app (the frame's walk over the registered
+    // screens); here, what the theme screen shows of it.
+    void temiSenzaImmagine()
     {
-        QTest::addColumn<Fabbrica>("crea");
-        QTest::addColumn<QString>("qml");
-        QTest::newRow("TemiView") << fabbrica<TemiView>() << "qrc:/qt/qml/Orvan/views/strumenti/TemiView.qml";
-        QTest::newRow("ImpostazioniAgendaView") << fabbrica<ImpostazioniAgendaView>()
-                                                << "qrc:/qt/qml/Orvan/views/impostazioni/ImpostazioniAgendaView.qml";
-        QTest::newRow("OrvanInfoView") << fabbrica<OrvanInfoView>() << "qrc:/qt/qml/Orvan/views/info/OrvanInfoView.qml";
-        QTest::newRow("OrvanMobileInfoView") << fabbrica<OrvanMobileInfoView>() << "qrc:/qt/qml/Orvan/views/info/OrvanMobileInfoView.qml";
-        QTest::newRow("RichiediDemoViewNew") << fabbrica<RichiediDemoViewNew>() << "qrc:/qt/qml/Orvan/views/info/RichiediDemoViewNew.qml";
-    }
-    void caricaSenzaAvvisi()
-    {
-        QFETCH(Fabbrica, crea);
-        QFETCH(QString, qml);
-        QVERIFY2(mostra(crea(), qml), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
+        QVERIFY(mostra(std::make_unique<TemiView>(), QStringLiteral("qrc:/qt/qml/Orvan/views/strumenti/TemiView.qml")));
         QVERIFY(!finestra->grabWindow().isNull());
         // No image part in this system: no preview, no label, no separator.
-        if (qobject_cast<TemiView *>(schermata.get())) {
-            QVERIFY(!trova("labelImmagineSfondo")->isVisible());
-            QVERIFY(!trova("labelSeparator")->isVisible());
-            QVERIFY(!trova("backgroundImage")->isVisible());
-        }
+        QVERIFY(!trova("labelImmagineSfondo")->isVisible());
+        QVERIFY(!trova("labelSeparator")->isVisible());
+        QVERIFY(!trova("backgroundImage")->isVisible());
     }
 
     void temaDalTocco()
