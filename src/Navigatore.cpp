@@ -8,7 +8,7 @@
 Navigatore::Navigatore(QObject *parent) : Navigazione(parent) {}
 
 // The app is going away: nothing is running inside the screen any more, and
-// retired screens still waiting for their pages go with their parent.
+// retired or covered screens still alive go with their parent.
 Navigatore::~Navigatore() = default;
 
 void Navigatore::registra(const QString &nome, Fabbrica fabbrica, const QUrl &qml)
@@ -50,7 +50,7 @@ void Navigatore::pushView(const QString &nome, const QVariant &dati, int transiz
         GestoreEccezioni::gestisciEccezioneGui(EccezioneUtente(QStringLiteral("Schermata non disponibile: ") + nome));
         return;
     }
-    m_pila.append(Voce{nome, dati});
+    m_pila.append(Voce{nome, dati, ++m_ultimoId, {}});
     aggiorna(transizione, m_pushPredefinita);
 }
 
@@ -60,9 +60,8 @@ void Navigatore::replaceView(const QString &nome, const QVariant &dati, int tran
         GestoreEccezioni::gestisciEccezioneGui(EccezioneUtente(QStringLiteral("Schermata non disponibile: ") + nome));
         return;
     }
-    if (!m_pila.isEmpty())
-        m_pila.removeLast();
-    m_pila.append(Voce{nome, dati});
+    togliDallaCima(1);
+    m_pila.append(Voce{nome, dati, ++m_ultimoId, {}});
     aggiorna(transizione, m_pushPredefinita);
 }
 
@@ -70,7 +69,7 @@ void Navigatore::popView(int transizione)
 {
     if (m_pila.size() <= 1)
         return;
-    m_pila.removeLast();
+    togliDallaCima(1);
     aggiorna(transizione, m_popPredefinita);
 }
 
@@ -78,7 +77,7 @@ void Navigatore::popToFirstView(int transizione)
 {
     if (m_pila.size() <= 1)
         return;
-    m_pila.resize(1);
+    togliDallaCima(m_pila.size() - 1);
     aggiorna(transizione, m_popPredefinita);
 }
 
@@ -118,6 +117,15 @@ void Navigatore::aggiorna(int transizione, Transizione::Tipo predefinita)
     emit schermataCambiata();
 }
 
+void Navigatore::togliDallaCima(qsizetype quante)
+{
+    for (; quante > 0 && !m_pila.isEmpty(); --quante) {
+        if (Schermata *tenuta = m_pila.last().tenuta)
+            tenuta->deleteLater();
+        m_pila.removeLast();
+    }
+}
+
 // A screen may navigate from inside its own handler: it is retired through
 // the event loop, never deleted under its own feet, and not before its page.
 void Navigatore::ritiraCorrente()
@@ -125,6 +133,17 @@ void Navigatore::ritiraCorrente()
     Schermata *vecchia = m_corrente.release();
     if (!vecchia)
         return;
+    // Covered, not popped: a screen that stays alive waits in its entry.
+    if (vecchia->restaVivaSeCoperta()) {
+        for (Voce &v : m_pila) {
+            if (v.id == m_idCorrente) {
+                vecchia->setParent(this);
+                v.tenuta = vecchia;
+                m_paginaCorrente.clear();
+                return;
+            }
+        }
+    }
     if (m_paginaCorrente) {
         vecchia->setParent(this);
         connect(m_paginaCorrente, &QObject::destroyed, vecchia, &QObject::deleteLater);
@@ -139,6 +158,14 @@ void Navigatore::mostraCima()
     ritiraCorrente();
     if (m_pila.isEmpty())
         return;
+    if (Schermata *tenuta = m_pila.last().tenuta) {
+        m_pila.last().tenuta.clear();
+        tenuta->setParent(nullptr);
+        m_corrente.reset(tenuta);
+        m_idCorrente = m_pila.last().id;
+        GestoreEccezioni::proteggiGui([tenuta] { tenuta->attivazione(); });
+        return;
+    }
     const Voce voce = m_pila.last();
     std::unique_ptr<Schermata> nuova;
     GestoreEccezioni::proteggiGui([&] { nuova = m_registro.value(voce.nome).fabbrica(); });
@@ -146,6 +173,7 @@ void Navigatore::mostraCima()
         return;
     prepara(*nuova, voce.dati);
     m_corrente.reset(nuova.release());
+    m_idCorrente = voce.id;
     Schermata *s = m_corrente.get();
     GestoreEccezioni::proteggiGui([s] { s->inizializza(); });
     if (m_daRifare || m_corrente.get() != s)

@@ -81,6 +81,9 @@ private:
     {
         QString nome;
         QVariant dati;
+        quint64 id = 0;
+        // The screen of this entry while covered, when it stays alive.
+        QPointer<Schermata> tenuta;
     };
     struct Registrata
     {
@@ -91,11 +94,14 @@ private:
     void aggiorna(int transizione, Transizione::Tipo predefinita);
     void mostraCima();
     void ritiraCorrente();
+    void togliDallaCima(qsizetype quante);
 
     QHash<QString, Registrata> m_registro;
     QVector<Voce> m_pila;
     std::unique_ptr<Schermata> m_corrente;
     QPointer<QObject> m_paginaCorrente;
+    quint64 m_idCorrente = 0;
+    quint64 m_ultimoId = 0;
     Transizione::Tipo m_pushPredefinita = Transizione::SlidePush;
     Transizione::Tipo m_popPredefinita = Transizione::SlidePop;
     int m_transizione = Transizione::Nessuna;

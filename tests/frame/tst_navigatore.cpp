@@ -39,6 +39,7 @@ public:
     void creazioneCompletata() override { m_diario.eventi << QStringLiteral("creazione ") + m_nome; }
     void attivazione() override { m_diario.eventi << QStringLiteral("attivazione ") + m_nome; }
     bool tastoIndietro() override { return tieneIndietro; }
+    [[nodiscard]] bool restaVivaSeCoperta() const override { return m_nome == QLatin1String("Viva"); }
 
     std::function<void(SchermataProva &)> azioneInInizializza;
     bool tieneIndietro = false;
@@ -140,6 +141,35 @@ private slots:
         nav->popView();
         svuotaCancellazioni();
         QVERIFY(!b);
+        QCOMPARE(diario.vive, 1);
+    }
+
+    // A screen that stays alive when covered is shown again as it was, only
+    // activated; dropped from the stack, it goes.
+    void schermataCheRestaVivaSotto()
+    {
+        registra(QStringLiteral("Viva"));
+        nav->pushView(QStringLiteral("A"));
+        nav->pushView(QStringLiteral("Viva"), QStringLiteral("d"));
+        QPointer<Schermata> viva = nav->getSchermataCorrente();
+        nav->pushView(QStringLiteral("B"));
+        svuotaCancellazioni();
+        QVERIFY(viva);
+        QCOMPARE(diario.vive, 2);
+        static_cast<SchermataProva *>(viva.data())->chiudiSchermata(); // covered: asks nothing
+        QCOMPARE(nav->getNomi(), (QStringList{"A", "Viva", "B"}));
+
+        diario.eventi.clear();
+        nav->popView();
+        svuotaCancellazioni();
+        QCOMPARE(nav->getSchermataCorrente(), viva.data());
+        QCOMPARE(diario.eventi, (QStringList{"attivazione Viva", "distrutta B"}));
+
+        nav->pushView(QStringLiteral("B"));
+        nav->popToFirstView();
+        svuotaCancellazioni();
+        QVERIFY(!viva);
+        QCOMPARE(nav->getNomi(), QStringList{"A"});
         QCOMPARE(diario.vive, 1);
     }
 

@@ -152,20 +152,16 @@ private slots:
     {
         QTest::addColumn<QString>("digitata");
         QTest::addColumn<QString>("messaggio"); // empty: the open succeeds
-        QTest::addColumn<bool>("tentaApertura");
-        QTest::newRow("campo vuoto: la predefinita non apre")
-            << QString() << ResolverGenerico::PASSWORD_ERRATA << true;
-        QTest::newRow("password robusta ma sbagliata") << QStringLiteral("Sbagliata#99") << ResolverGenerico::PASSWORD_ERRATA
-                                                       << true;
+        QTest::newRow("campo vuoto: la predefinita non apre") << QString() << ResolverGenerico::PASSWORD_ERRATA;
+        QTest::newRow("password robusta ma sbagliata") << QStringLiteral("Sbagliata#99") << ResolverGenerico::PASSWORD_ERRATA;
         QTest::newRow("password debole rifiutata prima di aprire")
-            << QStringLiteral("abc") << QStringLiteral("La password inserita non è corretta") << false;
-        QTest::newRow("password giusta") << PASSWORD << QString() << true;
+            << QStringLiteral("abc") << QStringLiteral("La password inserita non è corretta");
+        QTest::newRow("password giusta") << PASSWORD << QString();
     }
     void passwordDellUtente()
     {
         QFETCH(QString, digitata);
         QFETCH(QString, messaggio);
-        QFETCH(bool, tentaApertura);
         creaDatabaseUtente(PASSWORD, true);
         Preferenze::setPreferenzaBoolean(Definizioni::EULA2_ACCETTATO, true);
         const QByteArray prima = leggiFile(fileDatabase());
@@ -179,7 +175,8 @@ private slots:
         }
         QCOMPARE(chiudiPopUp(), messaggio);
         QVERIFY(!PopUpOk::getInstance().isAperto());
-        QCOMPARE(login()->getStato(), tentaApertura ? QStringLiteral("Apertura del database") : QString());
+        // A failed open leaves no "Apertura del database" behind.
+        QVERIFY(login()->getStato().isEmpty());
         QVERIFY(!login()->isOccupato());
         QVERIFY(login()->isPulsantiAbilitati()); // the user may try again
         QVERIFY(!ResolverGenerico::getInstance().isInizializzato());
@@ -240,6 +237,52 @@ private slots:
         login()->apriRipristino();
         QCOMPARE(nav->getNomi(), (QStringList{QStringLiteral("LoginView"), QStringLiteral("RipristinoView")}));
         QCOMPARE(nav->getSchermataCorrente()->getTitolo(), QStringLiteral("Ripristino Dati"));
+    }
+
+    // Back from the screens pushed over it, the login is the one the user
+    // left: the password field asked for stays, the opening is not counted
+    // again, and the failed open left no progress text.
+    void tornoAlLogin_data()
+    {
+        QTest::addColumn<bool>("diagnostica");
+        QTest::newRow("ripristino") << false;
+        QTest::newRow("diagnostica") << true;
+    }
+    void tornoAlLogin()
+    {
+        QFETCH(bool, diagnostica);
+        creaDatabaseUtente(PASSWORD, false);
+        Preferenze::setPreferenzaBoolean(Definizioni::EULA2_ACCETTATO, true);
+        StatisticheProva statistiche;
+        avvia();
+        QPointer<LoginView> prima = login();
+        prima->login();
+        QCOMPARE(chiudiPopUp(), ResolverGenerico::PASSWORD_ERRATA);
+        QVERIFY(prima->isPasswordVisibile());
+        QVERIFY(prima->getStato().isEmpty());
+        QVERIFY(prima->isPulsantiAbilitati());
+
+        if (diagnostica) {
+            prima->setPassword(QString::fromLatin1(ImpostazioniBuild::CODICE_DIAGNOSTICA));
+            prima->login();
+        } else {
+            prima->apriRipristino();
+        }
+        QCOMPARE(nav->getProfondita(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        nav->popView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(prima);
+        QCOMPARE(login(), prima.data());
+        QVERIFY(login()->isPasswordVisibile());
+        QCOMPARE(login()->getTestoBenvenuto(), QStringLiteral("Bentornato. Inserisci la password."));
+        QVERIFY(!login()->isOccupato());
+        QCOMPARE(statistiche.pagine(), QStringList{Stats::APERTURA_PROGRAMMA});
+
+        login()->setPassword(PASSWORD);
+        login()->login();
+        QTRY_COMPARE(nav->getNomi(), QStringList{QStringLiteral("OrvanHomeView")});
     }
 
     void paginaApertura()

@@ -40,6 +40,11 @@ public:
     // false to let the navigator pop it.
     virtual bool tastoIndietro() { return false; }
 
+    // A covered screen is destroyed and made again from its screen data;
+    // one that answers true lives on under the screens pushed over it and,
+    // back on top, is only activated again.
+    [[nodiscard]] virtual bool restaVivaSeCoperta() const { return false; }
+
 protected:
     // Screen changes asked of the navigator; without one (a screen driven on
     // its own), or once this screen is no longer the one shown, they do nothing.

@@ -27,17 +27,25 @@ void LoginView::inizializza()
     OperazioniPianificate::getInstance().avvioApplicazione();
     Temi::caricaTema();
     GestoreStatistiche::registra(Stats::APERTURA_PROGRAMMA);
+    leggiDatabase();
+}
 
+// What the files and preferences say now: read when the screen is made and
+// again when the recovery screen over it is closed, which may have deleted
+// or restored the database or the preferences.
+void LoginView::leggiDatabase()
+{
     m_firstRun = !ResolverGenerico::getInstance().isDataBaseEsistente();
     m_cifrato = Preferenze::getPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, false);
+    const bool conPassword = m_cifrato || m_passwordChiesta;
     if (m_firstRun)
         m_testoBenvenuto = benvenuto + QLatin1Char(' ') + consiglio;
-    else if (m_cifrato)
+    else if (conPassword)
         m_testoBenvenuto = bentornato + INSERISCI_PASSWORD;
     else
         m_testoBenvenuto = bentornato + QLatin1Char(' ') + consiglio;
     // Without a password of the user's the field goes, so the default one is used.
-    m_passwordVisibile = !m_firstRun && m_cifrato;
+    m_passwordVisibile = !m_firstRun && conPassword;
     m_ripristinoVisibile = !m_firstRun;
     emit statoCambiato();
 }
@@ -51,6 +59,7 @@ void LoginView::creazioneCompletata()
 void LoginView::attivazione()
 {
     Properties::checkProperties();
+    GestoreEccezioni::proteggi([this] { leggiDatabase(); });
 }
 
 void LoginView::mostrata(int larghezza, int altezza)
@@ -80,6 +89,8 @@ void LoginView::login()
     // Only what the shown field holds counts; a removed field means the default password.
     const QString testo = m_passwordVisibile ? m_password : QString();
     if (!testo.isEmpty() && testo == QString::fromLatin1(ImpostazioniBuild::CODICE_DIAGNOSTICA)) {
+        m_occupato = false;
+        emit statoCambiato();
         apriSchermata(NomiSchermate::TEST);
         return;
     }
@@ -113,6 +124,8 @@ void LoginView::apriRipristino()
 
 void LoginView::fineApertura()
 {
+    // A failed open leaves no progress text behind: the box says what went wrong.
+    m_stato.clear();
     m_inApertura = false;
     m_occupato = false;
     emit statoCambiato();
@@ -122,9 +135,8 @@ void LoginView::chiediPassword()
 {
     // The file is keyed with a password the preferences no longer remember
     // (cleared, or a restored copy): the user must be able to type it.
-    m_passwordVisibile = true;
-    m_testoBenvenuto = bentornato + INSERISCI_PASSWORD;
-    emit statoCambiato();
+    m_passwordChiesta = true;
+    leggiDatabase();
 }
 
 // ---- Listener of the resolver

@@ -43,6 +43,9 @@ public:
     void inizializza() override;
     void creazioneCompletata() override;
     void attivazione() override;
+    // Under the recovery and diagnostic screens the login keeps what the user
+    // saw (a password field asked for after a wrong key) and is not opened again.
+    [[nodiscard]] bool restaVivaSeCoperta() const override { return true; }
 
     // The login button.
     Q_INVOKABLE void login();
@@ -80,6 +83,7 @@ signals:
 private:
     void fineApertura();
     void chiediPassword();
+    void leggiDatabase();
 
     QString m_testoBenvenuto;
     QString m_password;
@@ -91,4 +95,6 @@ private:
     bool m_firstRun = false;
     bool m_cifrato = false;
     bool m_mostrata = false;
+    // A wrong key with the field hidden asked the user for the password.
+    bool m_passwordChiesta = false;
 };
