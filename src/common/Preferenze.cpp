@@ -78,7 +78,7 @@ double Preferenze::getPreferenzaNumber(const QString &chiave, double predefinito
         return predefinito;
     bool ok = false;
     const double v = t.trimmed().toDouble(&ok);
-    return ok && !std::isnan(v) ? v : predefinito;
+    return ok && std::isfinite(v) ? v : predefinito;
 }
 
 void Preferenze::setPreferenzaString(const QString &chiave, const QString &valore)
@@ -98,6 +98,9 @@ void Preferenze::setPreferenzaBoolean(const QString &chiave, bool valore)
 
 void Preferenze::setPreferenzaNumber(const QString &chiave, double valore)
 {
+    // An infinite time or count would read back as junk: keep the former value.
+    if (std::isinf(valore))
+        return;
     scrivi(chiave, testoNumero(valore));
 }
 

@@ -115,6 +115,9 @@ private slots:
         QTest::newRow("negativo") << "-3" << -3.0;
         QTest::newRow("non numero: il predefinito") << "mille" << 42.0;
         QTest::newRow("nan: il predefinito") << "NaN" << 42.0;
+        QTest::newRow("inf: il predefinito") << "inf" << 42.0;
+        QTest::newRow("meno inf: il predefinito") << "-inf" << 42.0;
+        QTest::newRow("Infinity: il predefinito") << "Infinity" << 42.0;
         QTest::newRow("vuoto: il predefinito") << "" << 42.0;
     }
     void numeroLetto()
@@ -144,6 +147,22 @@ private slots:
         Preferenze::setPreferenzaNumber(CHIAVE, valore);
         QCOMPARE(grezzo(CHIAVE), testo);
         QCOMPARE(Preferenze::getPreferenzaNumber(CHIAVE), valore);
+    }
+
+    void numeroInfinitoNonScritto_data()
+    {
+        QTest::addColumn<double>("valore");
+        QTest::newRow("più infinito") << std::numeric_limits<double>::infinity();
+        QTest::newRow("meno infinito") << -std::numeric_limits<double>::infinity();
+    }
+    void numeroInfinitoNonScritto()
+    {
+        // Refused like junk, without an error: the former value stays.
+        QFETCH(double, valore);
+        Preferenze::setPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, 1396000000123.0);
+        Preferenze::setPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, valore);
+        QCOMPARE(grezzo(Definizioni::ULTIMA_SINCRONIZZAZIONE), QStringLiteral("1396000000123"));
+        QCOMPARE(Preferenze::getPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE), 1396000000123.0);
     }
 
     void numeroRiletto()
