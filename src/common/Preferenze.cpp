@@ -7,8 +7,12 @@
 #include "common/HelperNumber.h"
 #include "common/OperazioniPianificate.h"
 
+#include <QCoreApplication>
+#include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -19,13 +23,39 @@ std::unique_ptr<QSettings> &negozio()
     return s;
 }
 
+// A sync holds the store's lock for milliseconds; one older than this is left
+// by a run that died while writing.
+constexpr std::chrono::milliseconds ETA_BLOCCO_ABBANDONATO{2000};
+
+// QSettings waits for a lock until it is 30 seconds old, so a lock left by a
+// killed run would stall the first write of the next start. Its owner is gone
+// when its process is gone, when it is old, or when it names this very run (a
+// restart may reuse the pid, and this run holds no lock yet): take it over.
+void riprendiBloccoAbbandonato(const QString &file)
+{
+    QLockFile blocco(file + QStringLiteral(".lock"));
+    blocco.setStaleLockTime(ETA_BLOCCO_ABBANDONATO);
+    if (blocco.tryLock(0)) {
+        blocco.unlock();
+        return;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString programma;
+    if (blocco.error() == QLockFile::LockFailedError && blocco.getLockInfo(&pid, &host, &programma)
+        && pid == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName())
+        blocco.removeStaleLockFile();
+}
+
 // The store is reopened when the data folder changes (tests move it).
 QSettings *apri()
 {
     const QString file = Preferenze::getFile();
     auto &s = negozio();
-    if (!s || s->fileName() != file)
+    if (!s || s->fileName() != file) {
+        riprendiBloccoAbbandonato(file);
         s = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    }
     return s.get();
 }
 

@@ -6,7 +6,11 @@
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTest>
 #include <limits>
 
@@ -230,6 +234,32 @@ private slots:
         Preferenze::resetPerTest();
         QCOMPARE(Preferenze::getPreferenzaString(CHIAVE, QStringLiteral("d")), QStringLiteral("d"));
         QCOMPARE(Preferenze::getPreferenzaBoolean(CHIAVE, true), true);
+    }
+
+    void bloccoLasciatoDaUnaEsecuzioneUccisa_data()
+    {
+        QTest::addColumn<qint64>("pid");
+        QTest::newRow("processo che non esiste più") << qint64(std::numeric_limits<qint32>::max());
+        // A restart (a container, a service manager) may give the new run the killed one's pid.
+        QTest::newRow("pid ripreso da questa esecuzione") << QCoreApplication::applicationPid();
+    }
+    void bloccoLasciatoDaUnaEsecuzioneUccisa()
+    {
+        QFETCH(qint64, pid);
+        // The lock as QLockFile writes it: pid, program name, host, machine and boot ids.
+        const QString blocco = Preferenze::getFile() + QStringLiteral(".lock");
+        Ambiente::scriviFile(blocco, QByteArray::number(pid) + '\n'
+                                         + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+                                         + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId()
+                                         + '\n' + QSysInfo::bootUniqueId() + '\n');
+        Preferenze::resetPerTest(); // the next start
+
+        // Taken over at once, not left to age until the first write gives up waiting.
+        QCOMPARE(Preferenze::getPreferenzaString(CHIAVE, QStringLiteral("d")), QStringLiteral("d"));
+        QVERIFY(!QFile::exists(blocco));
+        Preferenze::setPreferenzaString(CHIAVE, QStringLiteral("scritta"));
+        QCOMPARE(grezzo(CHIAVE), QStringLiteral("scritta"));
+        QVERIFY(!QFile::exists(blocco));
     }
 
     void versione()
