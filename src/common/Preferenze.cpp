@@ -4,6 +4,7 @@
 #include "ImpostazioniBuild.h"
 #include "common/Cartelle.h"
 #include "common/DefinizioniCommon.h"
+#include "common/HelperFile.h"
 #include "common/HelperNumber.h"
 #include "common/OperazioniPianificate.h"
 
@@ -59,11 +60,19 @@ QSettings *apri()
     return s.get();
 }
 
+// Durable when the call returns. QSettings makes a new file readable by
+// everyone; a rewrite keeps the file's own permissions.
+void salva(QSettings *s)
+{
+    s->sync();
+    HelperFile::rendiPrivato(s->fileName());
+}
+
 void scrivi(const QString &chiave, const QString &valore)
 {
     QSettings *s = apri();
     s->setValue(chiave, valore);
-    s->sync(); // durable when the call returns
+    salva(s);
 }
 } // namespace
 
@@ -142,7 +151,7 @@ void Preferenze::eliminaPreferenze()
     const bool cifrato = getPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO);
     QSettings *s = apri();
     s->clear();
-    s->sync();
+    salva(s);
     if (cifrato)
         setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, true);
     auto &hooks = OperazioniPianificate::getInstance();
