@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "common/Cartelle.h"
 
+#include "common/HelperFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -16,6 +20,30 @@ QString &installazione()
     static QString c;
     return c;
 }
+
+// The folder last made private, so the work below is done once per folder.
+QString &preparata()
+{
+    static QString c;
+    return c;
+}
+
+// The data folder is the user's alone: made 0700, and what an older version
+// left readable by others is closed at the first use of the folder.
+void preparaDati(const QString &cartella)
+{
+    QDir().mkpath(cartella);
+    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    constexpr QFileDevice::Permissions altri = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    // Links are left alone: what they point to may lie outside the folder.
+    const auto file = QDir(cartella).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo &f : file)
+        if (f.permissions() & altri)
+            HelperFile::rendiPrivato(f.filePath());
+    preparata() = cartella;
+}
 } // namespace
 
 QString Cartelle::getCartellaDati()
@@ -26,7 +54,8 @@ QString Cartelle::getCartellaDati()
             c = QDir::homePath() + QStringLiteral("/.orvan");
         dati() = c;
     }
-    QDir().mkpath(dati());
+    if (preparata() != dati() || !QFileInfo(dati()).isDir())
+        preparaDati(dati());
     return dati();
 }
 
@@ -53,4 +82,5 @@ void Cartelle::resetPerTest()
 {
     dati().clear();
     installazione().clear();
+    preparata().clear();
 }

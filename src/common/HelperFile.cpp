@@ -78,6 +78,12 @@ void HelperFile::scriviByteSuFile(const QString &file, const QByteArray &bytes)
     qCDebug(logFile).noquote() << "Scritti" << bytes.size() << "byte, dimensione del file" << QFileInfo(file).size();
 }
 
+void HelperFile::rendiPrivato(const QString &file)
+{
+    if (!QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qCDebug(logFile).noquote() << "Permessi non ristretti per" << file;
+}
+
 QString HelperFile::getCartellaApp()
 {
     return Cartelle::getCartellaInstallazione();

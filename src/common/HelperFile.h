@@ -19,6 +19,10 @@ public:
     // the former file as it was.
     static void scriviByteSuFile(const QString &file, const QByteArray &bytes);
 
+    // Leaves an existing file readable and writable by its owner only: what
+    // the app keeps in its data folder is nobody else's to read.
+    static void rendiPrivato(const QString &file);
+
     static QString getCartellaApp();
     static QString getCartellaInterna();
     static QString getCartellaEsterna();

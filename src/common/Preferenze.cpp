@@ -4,11 +4,16 @@
 #include "ImpostazioniBuild.h"
 #include "common/Cartelle.h"
 #include "common/DefinizioniCommon.h"
+#include "common/HelperFile.h"
 #include "common/HelperNumber.h"
 #include "common/OperazioniPianificate.h"
 
+#include <QCoreApplication>
+#include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -19,21 +24,55 @@ std::unique_ptr<QSettings> &negozio()
     return s;
 }
 
+// A sync holds the store's lock for milliseconds; one older than this is left
+// by a run that died while writing.
+constexpr std::chrono::milliseconds ETA_BLOCCO_ABBANDONATO{2000};
+
+// QSettings waits for a lock until it is 30 seconds old, so a lock left by a
+// killed run would stall the first write of the next start. Its owner is gone
+// when its process is gone, when it is old, or when it names this very run (a
+// restart may reuse the pid, and this run holds no lock yet): take it over.
+void riprendiBloccoAbbandonato(const QString &file)
+{
+    QLockFile blocco(file + QStringLiteral(".lock"));
+    blocco.setStaleLockTime(ETA_BLOCCO_ABBANDONATO);
+    if (blocco.tryLock(0)) {
+        blocco.unlock();
+        return;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString programma;
+    if (blocco.error() == QLockFile::LockFailedError && blocco.getLockInfo(&pid, &host, &programma)
+        && pid == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName())
+        blocco.removeStaleLockFile();
+}
+
 // The store is reopened when the data folder changes (tests move it).
 QSettings *apri()
 {
     const QString file = Preferenze::getFile();
     auto &s = negozio();
-    if (!s || s->fileName() != file)
+    if (!s || s->fileName() != file) {
+        riprendiBloccoAbbandonato(file);
         s = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    }
     return s.get();
+}
+
+// Durable when the call returns. QSettings makes a new file readable by
+// everyone; a rewrite keeps the file's own permissions.
+void salva(QSettings *s)
+{
+    s->sync();
+    HelperFile::rendiPrivato(s->fileName());
 }
 
 void scrivi(const QString &chiave, const QString &valore)
 {
     QSettings *s = apri();
     s->setValue(chiave, valore);
-    s->sync(); // durable when the call returns
+    salva(s);
 }
 } // namespace
 
@@ -78,7 +117,7 @@ double Preferenze::getPreferenzaNumber(const QString &chiave, double predefinito
         return predefinito;
     bool ok = false;
     const double v = t.trimmed().toDouble(&ok);
-    return ok && !std::isnan(v) ? v : predefinito;
+    return ok && std::isfinite(v) ? v : predefinito;
 }
 
 void Preferenze::setPreferenzaString(const QString &chiave, const QString &valore)
@@ -98,6 +137,9 @@ void Preferenze::setPreferenzaBoolean(const QString &chiave, bool valore)
 
 void Preferenze::setPreferenzaNumber(const QString &chiave, double valore)
 {
+    // An infinite time or count would read back as junk: keep the former value.
+    if (std::isinf(valore))
+        return;
     scrivi(chiave, testoNumero(valore));
 }
 
@@ -109,7 +151,7 @@ void Preferenze::eliminaPreferenze()
     const bool cifrato = getPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO);
     QSettings *s = apri();
     s->clear();
-    s->sync();
+    salva(s);
     if (cifrato)
         setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, true);
     auto &hooks = OperazioniPianificate::getInstance();

@@ -20,11 +20,13 @@ public:
     static QString getPreferenzaString(const QString &chiave, const QString &predefinito = QString());
     static quint32 getPreferenzaUInt(const QString &chiave, quint32 predefinito = 0);
     static bool getPreferenzaBoolean(const QString &chiave, bool predefinito = false);
+    // NaN and infinities read as the default.
     static double getPreferenzaNumber(const QString &chiave, double predefinito = 0);
 
     static void setPreferenzaString(const QString &chiave, const QString &valore);
     static void setPreferenzaUInt(const QString &chiave, quint32 valore);
     static void setPreferenzaBoolean(const QString &chiave, bool valore);
+    // An infinite value is not written: the key keeps what it held.
     static void setPreferenzaNumber(const QString &chiave, double valore);
 
     // Clears every key, then writes the start-up hooks' preferences again.

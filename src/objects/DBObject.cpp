@@ -161,7 +161,12 @@ QString DBObject::limita(const QString &testo, int n)
 {
     if (testo.isNull())
         return QStringLiteral("");
-    return testo.size() > n ? testo.left(n) : testo;
+    if (testo.size() <= n)
+        return testo;
+    // Never half a surrogate pair: the engine would store "?" for it, and the
+    // row would differ from the record in memory.
+    const qsizetype fine = n > 0 && testo.at(n - 1).isHighSurrogate() ? n - 1 : n;
+    return testo.left(fine);
 }
 
 QString DBObject::getStringa(const QVariant &valore)

@@ -88,7 +88,8 @@ public:
     [[nodiscard]] virtual QString toString() const { return getId(); }
 
     // ---- Helpers shared by the record classes
-    // The first n characters; no text gives "".
+    // The first n UTF-16 units, one fewer when the cut would halve a
+    // surrogate pair; no text gives "".
     [[nodiscard]] static QString limita(const QString &testo, int n);
     [[nodiscard]] static QString getStringa(const QVariant &valore);
     [[nodiscard]] static bool getBoolean(const QVariant &valore);

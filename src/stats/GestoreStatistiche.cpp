@@ -3,6 +3,7 @@
 
 #include "common/Cartelle.h"
 #include "common/DefinizioniCommon.h"
+#include "common/HelperFile.h"
 #include "common/Log.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Orologio.h"
@@ -114,6 +115,7 @@ QString GestoreStatistiche::getUUID()
         id = Preferenze::testoNumero(v).left(16);
         store.setValue(CAMPO_UUID, id);
         store.sync();
+        HelperFile::rendiPrivato(store.fileName());
     }
     s.uuid = id;
     qCDebug(logStatistiche).noquote() << "Statistiche: visitatore" << id;

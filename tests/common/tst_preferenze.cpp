@@ -6,7 +6,11 @@
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTest>
 #include <limits>
 
@@ -115,6 +119,9 @@ private slots:
         QTest::newRow("negativo") << "-3" << -3.0;
         QTest::newRow("non numero: il predefinito") << "mille" << 42.0;
         QTest::newRow("nan: il predefinito") << "NaN" << 42.0;
+        QTest::newRow("inf: il predefinito") << "inf" << 42.0;
+        QTest::newRow("meno inf: il predefinito") << "-inf" << 42.0;
+        QTest::newRow("Infinity: il predefinito") << "Infinity" << 42.0;
         QTest::newRow("vuoto: il predefinito") << "" << 42.0;
     }
     void numeroLetto()
@@ -144,6 +151,22 @@ private slots:
         Preferenze::setPreferenzaNumber(CHIAVE, valore);
         QCOMPARE(grezzo(CHIAVE), testo);
         QCOMPARE(Preferenze::getPreferenzaNumber(CHIAVE), valore);
+    }
+
+    void numeroInfinitoNonScritto_data()
+    {
+        QTest::addColumn<double>("valore");
+        QTest::newRow("più infinito") << std::numeric_limits<double>::infinity();
+        QTest::newRow("meno infinito") << -std::numeric_limits<double>::infinity();
+    }
+    void numeroInfinitoNonScritto()
+    {
+        // Refused like junk, without an error: the former value stays.
+        QFETCH(double, valore);
+        Preferenze::setPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, 1396000000123.0);
+        Preferenze::setPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, valore);
+        QCOMPARE(grezzo(Definizioni::ULTIMA_SINCRONIZZAZIONE), QStringLiteral("1396000000123"));
+        QCOMPARE(Preferenze::getPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE), 1396000000123.0);
     }
 
     void numeroRiletto()
@@ -211,6 +234,32 @@ private slots:
         Preferenze::resetPerTest();
         QCOMPARE(Preferenze::getPreferenzaString(CHIAVE, QStringLiteral("d")), QStringLiteral("d"));
         QCOMPARE(Preferenze::getPreferenzaBoolean(CHIAVE, true), true);
+    }
+
+    void bloccoLasciatoDaUnaEsecuzioneUccisa_data()
+    {
+        QTest::addColumn<qint64>("pid");
+        QTest::newRow("processo che non esiste più") << qint64(std::numeric_limits<qint32>::max());
+        // A restart (a container, a service manager) may give the new run the killed one's pid.
+        QTest::newRow("pid ripreso da questa esecuzione") << QCoreApplication::applicationPid();
+    }
+    void bloccoLasciatoDaUnaEsecuzioneUccisa()
+    {
+        QFETCH(qint64, pid);
+        // The lock as QLockFile writes it: pid, program name, host, machine and boot ids.
+        const QString blocco = Preferenze::getFile() + QStringLiteral(".lock");
+        Ambiente::scriviFile(blocco, QByteArray::number(pid) + '\n'
+                                         + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+                                         + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId()
+                                         + '\n' + QSysInfo::bootUniqueId() + '\n');
+        Preferenze::resetPerTest(); // the next start
+
+        // Taken over at once, not left to age until the first write gives up waiting.
+        QCOMPARE(Preferenze::getPreferenzaString(CHIAVE, QStringLiteral("d")), QStringLiteral("d"));
+        QVERIFY(!QFile::exists(blocco));
+        Preferenze::setPreferenzaString(CHIAVE, QStringLiteral("scritta"));
+        QCOMPARE(grezzo(CHIAVE), QStringLiteral("scritta"));
+        QVERIFY(!QFile::exists(blocco));
     }
 
     void versione()

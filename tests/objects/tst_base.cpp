@@ -34,6 +34,9 @@ private slots:
         QTest::newRow("esatto") << "abcde" << 5 << "abcde";
         QTest::newRow("più corto") << "ab" << 5 << "ab";
         QTest::newRow("accenti contati come caratteri") << "àèìòùé" << 5 << "àèìòù";
+        // An emoji takes two UTF-16 units: it is kept whole or left out, never halved.
+        QTest::newRow("emoji a cavallo del limite: tolta") << "abcd😀" << 5 << "abcd";
+        QTest::newRow("emoji appena dentro il limite: intera") << "abc😀x" << 5 << "abc😀";
     }
     void limita()
     {

@@ -240,6 +240,29 @@ private slots:
         ricarica<Comune>(*nuovo)->elimina();
     }
 
+    void testoTagliatoComeMemorizzato_data()
+    {
+        // The town's column is 50 UTF-16 units wide; an emoji takes two.
+        const QString a48(48, QLatin1Char('a'));
+        const QString emoji = QStringLiteral(u"\U0001F600");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("testo semplice") << QString(60, QLatin1Char('b')) << QString(50, QLatin1Char('b'));
+        QTest::newRow("emoji a cavallo del limite") << a48 + QLatin1Char('a') + emoji << a48 + QLatin1Char('a');
+        QTest::newRow("emoji appena dentro il limite") << a48 + emoji + QLatin1Char('c') << a48 + emoji;
+    }
+    void testoTagliatoComeMemorizzato()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, atteso);
+        auto c = nuovoComune(testo);
+        c->salva();
+        // The row and a reload hold exactly what the record holds in memory.
+        QCOMPARE(valore(QStringLiteral("SELECT citta FROM comuni WHERE id = ?"), {c->getId()}), c->getCitta());
+        QCOMPARE(ricarica<Comune>(*c)->getCitta(), c->getCitta());
+        QCOMPARE(c->getCitta(), atteso);
+    }
+
     void notaInvariataRiscritta()
     {
         Nota n;
