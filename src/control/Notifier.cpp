@@ -45,7 +45,8 @@ void Notifier::notify()
                 (*c)();
         });
     }
-    if (--s.broadcastInCorso == 0)
+    // A reset from inside a callback has already emptied the list and the count.
+    if (s.broadcastInCorso > 0 && --s.broadcastInCorso == 0)
         std::erase_if(s.voci, [](const Voce &v) { return v.rimossa; });
 }
 

@@ -16,6 +16,7 @@ TestView::TestView(QObject *parent) : Schermata(parent)
 
 TestView::~TestView()
 {
+    // Still registered when no broadcast came after the screen left the display.
     Notifier::removeEventListener(m_callback);
 }
 
