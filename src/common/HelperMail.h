@@ -4,7 +4,9 @@
 #include <QString>
 
 // The minimal check of a mail address. A null QString is "no address at
-// all"; the empty text is accepted as "no address given".
+// all"; the empty text is accepted as "no address given". An address holds
+// an "@" and no blank, control character, angle bracket, comma, semicolon
+// or double quote.
 class HelperMail
 {
 public:

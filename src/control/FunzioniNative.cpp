@@ -6,6 +6,7 @@
 #include "eccezioni/GestoreEccezioni.h"
 
 #include <QDesktopServices>
+#include <QStringList>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -20,6 +21,15 @@ bool sistemaMobile()
 {
     const QString os = QSysInfo::productType();
     return os == QLatin1String("android") || os == QLatin1String("ios");
+}
+
+// The schemes of the app's own hand-overs (geo: for a map); an address
+// from a record must never open a local file or run a script.
+bool schemaAmmesso(const QString &schema)
+{
+    static const QStringList ammessi{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"),
+                                     QStringLiteral("sms"),  QStringLiteral("mailto"), QStringLiteral("geo")};
+    return ammessi.contains(schema);
 }
 
 QString codifica(const QString &testo, const QByteArray &lasciati)
@@ -53,6 +63,10 @@ void FunzioniNative::inviaRichiesta(const QString &indirizzo)
     const QUrl url(indirizzo);
     if (!url.isValid()) {
         qCDebug(logDispositivo).noquote() << "Indirizzo non valido:" << url.errorString();
+        return;
+    }
+    if (!schemaAmmesso(url.scheme())) {
+        qCDebug(logDispositivo).noquote() << "Schema non ammesso:" << url.scheme();
         return;
     }
     if (!QDesktopServices::openUrl(url))

@@ -22,6 +22,8 @@ public:
     // The site keeps its path and query; blanks, control characters and
     // letters outside ASCII are encoded.
     static void aprisito(const QString &sito);
+    // Hands over only http, https, tel, sms, mailto and geo addresses; any
+    // other is traced and dropped.
     static void inviaRichiesta(const QString &indirizzo);
 
     // Keep-awake, on Android and iOS only.

@@ -5,45 +5,58 @@
 
 #include <algorithm>
 
-std::vector<Notifier::Callback> &Notifier::listeners()
+Notifier::Stato &Notifier::stato()
 {
-    static std::vector<Callback> lista;
-    return lista;
+    static Stato s;
+    return s;
 }
 
 void Notifier::addEventListener(const Callback &callback)
 {
     if (callback)
-        listeners().push_back(callback);
+        stato().voci.push_back(Voce{callback});
 }
 
 void Notifier::removeEventListener(const Callback &callback)
 {
-    auto &l = listeners();
-    auto it = std::find(l.begin(), l.end(), callback);
-    if (it != l.end())
-        l.erase(it);
+    auto &s = stato();
+    auto it = std::find_if(s.voci.begin(), s.voci.end(),
+                           [&](const Voce &v) { return !v.rimossa && v.callback == callback; });
+    if (it == s.voci.end())
+        return;
+    if (s.broadcastInCorso > 0)
+        it->rimossa = true;
+    else
+        s.voci.erase(it);
 }
 
 void Notifier::notify()
 {
-    // The length is read again before each call: a callback may change the list.
-    for (std::size_t i = 0; i < listeners().size(); ++i) {
-        const Callback c = listeners()[i];
+    auto &s = stato();
+    ++s.broadcastInCorso;
+    // The length is read again before each call: one added by a callback runs too.
+    for (std::size_t i = 0; i < s.voci.size(); ++i) {
+        if (s.voci[i].rimossa)
+            continue;
+        const Callback c = s.voci[i].callback;
         // A failing callback must not stop the others.
         GestoreEccezioni::proteggi([&] {
             if (c && *c)
                 (*c)();
         });
     }
+    // A reset from inside a callback has already emptied the list and the count.
+    if (s.broadcastInCorso > 0 && --s.broadcastInCorso == 0)
+        std::erase_if(s.voci, [](const Voce &v) { return v.rimossa; });
 }
 
 void Notifier::resetPerTest()
 {
-    listeners().clear();
+    stato() = Stato{};
 }
 
 std::size_t Notifier::numeroListener()
 {
-    return listeners().size();
+    const auto &v = stato().voci;
+    return std::size_t(std::count_if(v.begin(), v.end(), [](const Voce &x) { return !x.rimossa; }));
 }

@@ -22,5 +22,17 @@ public:
     static std::size_t numeroListener();
 
 private:
-    static std::vector<Callback> &listeners();
+    // A registration removed during a broadcast is only marked, so the
+    // positions the broadcast walks stay put; the last broadcast to end sweeps it.
+    struct Voce
+    {
+        Callback callback;
+        bool rimossa = false;
+    };
+    struct Stato
+    {
+        std::vector<Voce> voci;
+        int broadcastInCorso = 0;
+    };
+    static Stato &stato();
 };

@@ -71,13 +71,18 @@ TestVari &TestOrvan::getInstance()
 
 void TestOrvan::esegui(QObject *, QObject *)
 {
-    // Any failure stops the run at its step and goes to the caller.
-    eliminaCampione();
-    Soggetto campione;
-    campione.setIdProposto(ID_CAMPIONE);
-    campione.setCognome(COGNOME_CAMPIONE);
-    campione.setNome(NOME_CAMPIONE);
-    campione.setRuoloSoggetto(Definizioni::RUOLOSOGGETTOCONTROPARTE);
-    campione.salva();
-    eliminaCampione();
+    // Any failure (a closed database) stops the run at its step and is
+    // reported to the hook's listener, never thrown at the caller.
+    try {
+        eliminaCampione();
+        Soggetto campione;
+        campione.setIdProposto(ID_CAMPIONE);
+        campione.setCognome(COGNOME_CAMPIONE);
+        campione.setNome(NOME_CAMPIONE);
+        campione.setRuoloSoggetto(Definizioni::RUOLOSOGGETTOCONTROPARTE);
+        campione.salva();
+        eliminaCampione();
+    } catch (const std::exception &e) {
+        errore(EccezioneUtente::da(e));
+    }
 }

@@ -36,7 +36,7 @@ public:
 
 // The product's diagnostic hook: saves, reads back and deletes a fixed
 // sample contact, so the data layer is exercised end to end and the next
-// sync reports the contacts as changed.
+// sync reports the contacts as changed. A failure goes to errore.
 class TestOrvan : public TestVari
 {
 public:

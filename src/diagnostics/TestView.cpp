@@ -16,7 +16,7 @@ TestView::TestView(QObject *parent) : Schermata(parent)
 
 TestView::~TestView()
 {
-    // Leaving the display: the broadcast no longer reaches this screen.
+    // Still registered when no broadcast came after the screen left the display.
     Notifier::removeEventListener(m_callback);
 }
 
@@ -26,6 +26,12 @@ void TestView::creazioneCompletata()
     m_callback = Notifier::crea([io] {
         if (!io)
             return;
+        // A popped screen lives on until its page is gone, past the point
+        // where it left the display: from then on it hears no broadcast.
+        if (!io->isInCima()) {
+            Notifier::removeEventListener(io->m_callback);
+            return;
+        }
         io->m_testoCallback = FUNZIONA;
         emit io->testoCallbackCambiato();
         emit io->callbackRicevuto();

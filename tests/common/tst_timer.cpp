@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <array>
 
 namespace {
 class Contatore : public ProcessoTimer
@@ -115,6 +116,49 @@ private slots:
         Notifier::removeEventListener(c); // not registered any more: nothing happens
         Notifier::notify();
         QCOMPARE(n, 1);
+    }
+
+    // Three callbacks A, B and C; during the first broadcast the one at
+    // "chi" removes the one at "cosa". A removed callback is never called
+    // after its removal, and every other one is called once.
+    void rimozioneDuranteNotify_data()
+    {
+        QTest::addColumn<int>("chi");
+        QTest::addColumn<int>("cosa");
+        QTest::addColumn<QString>("prima");
+        QTest::addColumn<QString>("dopo");
+        QTest::newRow("A removes itself") << 0 << 0 << "ABC" << "BC";
+        QTest::newRow("B removes itself") << 1 << 1 << "ABC" << "AC";
+        QTest::newRow("C removes itself") << 2 << 2 << "ABC" << "AB";
+        QTest::newRow("A removes B, not yet called") << 0 << 1 << "AC" << "AC";
+        QTest::newRow("A removes C, not yet called") << 0 << 2 << "AB" << "AB";
+        QTest::newRow("C removes A, already called") << 2 << 0 << "ABC" << "BC";
+    }
+    void rimozioneDuranteNotify()
+    {
+        QFETCH(int, chi);
+        QFETCH(int, cosa);
+        QFETCH(QString, prima);
+        QFETCH(QString, dopo);
+        QString chiamate;
+        std::array<Notifier::Callback, 3> c;
+        bool rimuovi = true;
+        for (int i = 0; i < 3; ++i) {
+            c[i] = Notifier::crea([&, i] {
+                chiamate += QChar(u'A' + i);
+                if (i == chi && rimuovi) {
+                    rimuovi = false;
+                    Notifier::removeEventListener(c[cosa]);
+                }
+            });
+            Notifier::addEventListener(c[i]);
+        }
+        Notifier::notify();
+        QCOMPARE(chiamate, prima);
+        QCOMPARE(Notifier::numeroListener(), std::size_t(2));
+        chiamate.clear();
+        Notifier::notify();
+        QCOMPARE(chiamate, dopo);
     }
 
     void callbackCheAggiunge()

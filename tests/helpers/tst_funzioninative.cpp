@@ -5,6 +5,7 @@
 #include "control/FunzioniNative.h"
 
 #include <QDesktopServices>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 #include <functional>
@@ -13,7 +14,7 @@ namespace {
 enum Azione { Telefona, Sms, Email, Sito };
 } // namespace
 
-// Stands in for the system: takes every address of the four schemes.
+// Stands in for the system: takes every address of the schemes the test lists.
 class Sistema : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,12 @@ class TestFunzioniNative : public QObject
     Q_OBJECT
     Ambiente ambiente;
     Sistema sistema;
-    const QStringList schemi{QStringLiteral("tel"), QStringLiteral("sms"), QStringLiteral("mailto"), QStringLiteral("http")};
+    // The app's own schemes and some it must never hand over, so that a
+    // refused address would be seen here rather than reach the real system.
+    const QStringList schemi{QStringLiteral("tel"),  QStringLiteral("sms"),        QStringLiteral("mailto"),
+                             QStringLiteral("http"), QStringLiteral("https"),      QStringLiteral("geo"),
+                             QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("ftp"),
+                             QStringLiteral("data"), QStringLiteral("intent"),     QString()};
 
 private slots:
     void initTestCase()
@@ -93,11 +99,35 @@ private slots:
         }
     }
 
+    void richiestaDiretta_data()
+    {
+        QTest::addColumn<QString>("indirizzo");
+        QTest::addColumn<bool>("consegnato");
+        QTest::newRow("chiamata") << "tel:112" << true;
+        QTest::newRow("sms") << "sms:3331234567" << true;
+        QTest::newRow("posta") << "mailto:avv.rossi@studio.it" << true;
+        QTest::newRow("sito") << "http://www.orvan.example/" << true;
+        QTest::newRow("sito cifrato") << "https://www.orvan.example/p?a=1" << true;
+        QTest::newRow("mappa") << "geo:41.9028,12.4964?q=Tribunale" << true;
+        QTest::newRow("schema in maiuscolo") << "TEL:112" << true;
+        QTest::newRow("file locale") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("javascript con maiuscole") << "JavaScript:alert(1)" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/x" << false;
+        QTest::newRow("dati in linea") << "data:text/html,<b>x</b>" << false;
+        QTest::newRow("intent di un'altra app") << "intent://scan/#Intent;scheme=zxing;end" << false;
+        QTest::newRow("senza schema") << "www.orvan.example" << false;
+    }
     void richiestaDiretta()
     {
-        FunzioniNative::inviaRichiesta(QStringLiteral("tel:112"));
-        QCOMPARE(sistema.ricevuti.size(), 1);
-        QCOMPARE(sistema.ricevuti.first().toEncoded(), QByteArray("tel:112"));
+        QFETCH(QString, indirizzo);
+        QFETCH(bool, consegnato);
+        if (!consegnato)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Schema non ammesso")));
+        FunzioniNative::inviaRichiesta(indirizzo);
+        QCOMPARE(sistema.ricevuti.size(), consegnato ? 1 : 0);
+        if (consegnato)
+            QCOMPARE(sistema.ricevuti.first(), QUrl(indirizzo));
     }
 
     void mantieniAttivoFuoriDaiDispositivi()

@@ -125,10 +125,18 @@ private slots:
     void versioneEDebug()
     {
         QCOMPARE(HelperAS::getVersione(), QStringLiteral("1.0.0"));
-        // The test build keeps its assertions and line information.
-        QVERIFY(HelperAS::isDebugBuild());
-        QVERIFY(HelperAS::getDescrizioneDebug() == QLatin1String("debug build")
-                || HelperAS::getDescrizioneDebug() == QLatin1String("debug"));
+        // A build with assertions (the test build) is a debug build; a release one is not.
+#ifdef NDEBUG
+        const bool conAsserzioni = false;
+#else
+        const bool conAsserzioni = true;
+#endif
+        QCOMPARE(HelperAS::isDebugBuild(), conAsserzioni);
+        // Under a debugger the description says so whatever the build.
+        const QString descrizione = HelperAS::getDescrizioneDebug();
+        QVERIFY2(descrizione == QLatin1String("debug")
+                     || descrizione == (conAsserzioni ? QLatin1String("debug build") : QLatin1String("")),
+                 qPrintable(descrizione));
     }
 };
 

@@ -35,6 +35,17 @@ private slots:
         QTest::newRow("DEL") << QString::fromUtf8("rossi@studio.it\x7f") << errato;
         QTest::newRow("senza chiocciola") << "rossi.studio.it" << errato;
         QTest::newRow("solo chiocciola") << "@" << "";
+        // Each of these would close the address in RCPT TO or add a second
+        // recipient to it and to the To header.
+        QTest::newRow("chiusura e riapertura del destinatario") << "a@b>,<c@d" << errato;
+        QTest::newRow("due indirizzi separati da virgola") << "a@b,c@d" << errato;
+        QTest::newRow("due indirizzi separati da punto e virgola") << "a@b;c@d" << errato;
+        QTest::newRow("parentesi angolare aperta") << "<a@b.it" << errato;
+        QTest::newRow("parentesi angolare chiusa") << "a@b.it>" << errato;
+        QTest::newRow("virgolette") << "\"a b\"@studio.it" << spazi;
+        QTest::newRow("virgolette senza blank") << "\"rossi\"@studio.it" << errato;
+        QTest::newRow("apostrofo in un cognome") << "d'angelo@studio.it" << "";
+        QTest::newRow("punto e trattino") << "avv.de-santis@studio-legale.it" << "";
     }
 
     void controllo()

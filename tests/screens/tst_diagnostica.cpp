@@ -14,6 +14,7 @@
 #include "objects/Soggetto.h"
 #include "views/common/PopUpOk.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,6 +35,22 @@ QStringList cambiSoggetti()
     return resolver().getValoriCampoQuery(QStringLiteral("SELECT ts FROM modifiche WHERE tabella = ?"),
                                           {Definizioni::TABELLASOGGETTI});
 }
+
+// The product's hook with the reports it hears kept for the test.
+class TestOrvanAscoltato : public TestOrvan
+{
+public:
+    static TestOrvanAscoltato &installa()
+    {
+        auto hook = std::make_unique<TestOrvanAscoltato>();
+        TestOrvanAscoltato &r = *hook;
+        setInstance(std::move(hook));
+        return r;
+    }
+    void errore(const EccezioneUtente &errore) override { errori << errore.getMessage(); }
+
+    QStringList errori;
+};
 
 // 3 March 2014, 9:00 in Rome.
 const qint64 ADESSO = QDateTime(QDate(2014, 3, 3), QTime(9, 0)).toMSecsSinceEpoch();
@@ -94,15 +111,22 @@ private slots:
 
     void databaseChiusoFermaIlHook()
     {
+        // The failure stops the run and reaches the hook's listener, not its caller.
+        TestOrvanAscoltato &hook = TestOrvanAscoltato::installa();
         resolver().chiudiDatabase();
-        bool fallito = false;
-        try {
-            TestVari::getInstance().esegui();
-        } catch (const EccezioneUtente &e) {
-            fallito = true;
-            QCOMPARE(e.getMessage(), ResolverGenerico::NON_INIZIALIZZATO);
-        }
-        QVERIFY(fallito);
+        QVERIFY_THROWS_NO_EXCEPTION(TestVari::getInstance().esegui());
+        QCOMPARE(hook.errori, QStringList{ResolverGenerico::NON_INIZIALIZZATO});
+        Resolver::inizializza(QString());
+        QVERIFY(campioni().isEmpty());
+        QVERIFY(cambiSoggetti().isEmpty());
+    }
+
+    void databaseChiusoNellaTraccia()
+    {
+        // The product's own listener writes the failure to the trace.
+        resolver().chiudiDatabase();
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(ResolverGenerico::NON_INIZIALIZZATO));
+        QVERIFY_THROWS_NO_EXCEPTION(TestVari::getInstance().esegui());
     }
 };
 
@@ -155,6 +179,32 @@ private slots:
             nav->pushView(QStringLiteral("TestView"));
             QCOMPARE(Notifier::numeroListener(), std::size_t(1));
         }
+    }
+
+    void schermataRitirataNonSenteLaNotifica()
+    {
+        // In the app a popped screen lives on until its page is gone; from
+        // the pop on, a broadcast must not reach it.
+        QObject pagina;
+        nav->legaPagina(&pagina, schermata());
+        QPointer<TestView> vecchia = schermata();
+        QSignalSpy sentiti(vecchia.data(), &TestView::callbackRicevuto);
+        nav->popView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vecchia);
+        Notifier::notify();
+        QCOMPARE(sentiti.count(), 0);
+        QVERIFY(vecchia->getTestoCallback().isEmpty());
+        QCOMPARE(Notifier::numeroListener(), std::size_t(0));
+
+        // Pushed again while the old one still lives: only the new one hears it.
+        nav->pushView(QStringLiteral("TestView"));
+        QVERIFY(schermata() != vecchia);
+        QSignalSpy nuovi(schermata(), &TestView::callbackRicevuto);
+        Notifier::notify();
+        QCOMPARE(nuovi.count(), 1);
+        QCOMPARE(sentiti.count(), 0);
+        QCOMPARE(Notifier::numeroListener(), std::size_t(1));
     }
 
     void avvioApreIlDatabasePredefinito_data()

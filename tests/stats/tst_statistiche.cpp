@@ -3,6 +3,7 @@
 #include "testlib/RegistroTest.h"
 #include "testlib/ServerHttpProva.h"
 
+#include "ImpostazioniBuild.h"
 #include "OperazioniPianificateOrvan.h"
 #include "common/Cartelle.h"
 #include "common/DefinizioniCommon.h"
@@ -360,13 +361,13 @@ private slots:
         QCOMPARE(colpi(0).size(), 0);
     }
 
-    // The base hooks give no endpoint, and neither do the product's in a test
-    // build, where the statistics host is empty.
+    // The base hooks give no endpoint; the product's give the one of the
+    // build's statistics host, none where it is empty (the test build's).
     void senzaIndirizzoNonRegistrano_data()
     {
         QTest::addColumn<bool>("prodotto");
         QTest::newRow("hooks di base") << false;
-        QTest::newRow("hooks del prodotto in una build di prova") << true;
+        QTest::newRow("hooks del prodotto") << true;
     }
 
     void senzaIndirizzoNonRegistrano()
@@ -375,7 +376,14 @@ private slots:
         OperazioniPianificate::resetPerTest();
         if (prodotto)
             OperazioniPianificateOrvan::getInstance();
-        QVERIFY(OperazioniPianificate::getInstance().getStatisticheServer().isEmpty());
+        const QString host = prodotto ? QString::fromLatin1(ImpostazioniBuild::HOST_STATISTICHE) : QString();
+        const QString server = OperazioniPianificate::getInstance().getStatisticheServer();
+        if (!host.isEmpty()) {
+            // A build with a host records there: the test stops short of reaching it.
+            QCOMPARE(server, QStringLiteral("https://") + host + QStringLiteral(":8083/piwik/"));
+            return;
+        }
+        QVERIFY(server.isEmpty());
         GestoreStatistiche::registra(Stats::APERTURA_PROGRAMMA);
         QVERIFY(!GestoreStatistiche::isRegistra());
         QCOMPARE(colpi(0).size(), 0);

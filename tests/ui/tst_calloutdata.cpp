@@ -177,6 +177,12 @@ private slots:
         QTest::newRow("29 February to a common year") << QDate(2016, 2, 29) << 2015 << 2 << QDate(2015, 2, 28);
         QTest::newRow("31 May to June") << QDate(2014, 5, 31) << 2014 << 6 << QDate(2014, 6, 30);
         QTest::newRow("15 March to April") << QDate(2014, 3, 15) << 2014 << 4 << QDate(2014, 4, 15);
+        QTest::newRow("30 March to April") << QDate(2014, 3, 30) << 2014 << 4 << QDate(2014, 4, 30);
+        QTest::newRow("31 March to April") << QDate(2014, 3, 31) << 2014 << 4 << QDate(2014, 4, 30);
+        QTest::newRow("28 February to March") << QDate(2014, 2, 28) << 2014 << 3 << QDate(2014, 3, 28);
+        QTest::newRow("31 January 2016 to February 2015") << QDate(2016, 1, 31) << 2015 << 2 << QDate(2015, 2, 28);
+        QTest::newRow("31 December to November of the year before") << QDate(2014, 12, 31) << 2013 << 11
+                                                                   << QDate(2013, 11, 30);
         QTest::newRow("year past the last") << QDate(2014, 3, 15) << 9999 << 3 << QDate(CalloutData::ANNO_MASSIMO, 3, 15);
     }
     void giornoDentroIlMese()
@@ -188,10 +194,13 @@ private slots:
         CalloutData p;
         p.setDataSelezionata(QDateTime(inizio, QTime(10, 0)));
         p.open(nullptr, true);
+        QSignalSpy lunghezza(&p, &CalloutData::giorniNelMeseCambiati);
         p.setAnno(anno);
         p.setMese(mese);
         QCOMPARE(QDate(p.getAnno(), p.getMese(), p.getGiorno()), atteso);
         QCOMPARE(p.getGiorniNelMese(), atteso.daysInMonth());
+        // The day wheel is rebuilt only when the length changes.
+        QCOMPARE(lunghezza.count() > 0, atteso.daysInMonth() != inizio.daysInMonth());
         p.setGiorno(40);
         QCOMPARE(p.getGiorno(), atteso.daysInMonth());
         p.close();

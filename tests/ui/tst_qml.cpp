@@ -260,6 +260,56 @@ private slots:
         QVERIFY(!CalloutControl::isCalloutAperto());
     }
 
+    // A month or year of another length keeps the day, moved to the new
+    // month's last day when it has fewer: a hearing date never changes silently.
+    void pannelloDataTieneIlGiorno_data()
+    {
+        QTest::addColumn<QDate>("inizio");
+        QTest::addColumn<QByteArray>("rullo");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QDate>("atteso");
+        QTest::newRow("31 January to February") << QDate(2014, 1, 31) << QByteArray("mese") << 1 << QDate(2014, 2, 28);
+        QTest::newRow("31 January to February of a leap year") << QDate(2016, 1, 31) << QByteArray("mese") << 1
+                                                               << QDate(2016, 2, 29);
+        QTest::newRow("30 March to April") << QDate(2014, 3, 30) << QByteArray("mese") << 3 << QDate(2014, 4, 30);
+        QTest::newRow("15 March to April") << QDate(2014, 3, 15) << QByteArray("mese") << 3 << QDate(2014, 4, 15);
+        QTest::newRow("28 February to March") << QDate(2014, 2, 28) << QByteArray("mese") << 2 << QDate(2014, 3, 28);
+        QTest::newRow("29 February 2016 to 2015") << QDate(2016, 2, 29) << QByteArray("anno")
+                                                  << 2015 - CalloutData::ANNO_MINIMO << QDate(2015, 2, 28);
+        QTest::newRow("28 February 2015 to 2016") << QDate(2015, 2, 28) << QByteArray("anno")
+                                                  << 2016 - CalloutData::ANNO_MINIMO << QDate(2016, 2, 28);
+    }
+    void pannelloDataTieneIlGiorno()
+    {
+        QFETCH(QDate, inizio);
+        QFETCH(QByteArray, rullo);
+        QFETCH(int, indice);
+        QFETCH(QDate, atteso);
+        QQuickItem *item = carica("Item { anchors.fill: parent; PannelloData { objectName: \"pannello\" } }");
+        QVERIFY(item);
+        QObject *pannello = trova<QObject>("pannello");
+        auto *data = qobject_cast<CalloutData *>(pannello->property("logica").value<QObject *>());
+        QVERIFY(data);
+        data->setDataSelezionata(QDateTime(inizio, QTime(9, 30)));
+        data->open(nullptr, true);
+        QTRY_VERIFY(pannello->property("opened").toBool());
+        QQuickItem *giorno = trova("giorno");
+        QCOMPARE(giorno->property("currentIndex").toInt(), inizio.day() - 1);
+
+        trova(rullo.constData())->setProperty("currentIndex", indice);
+        QCOMPARE(data->valoreSpinner().date(), atteso);
+        QCOMPARE(giorno->property("count").toInt(), atteso.daysInMonth());
+        QCOMPARE(giorno->property("currentIndex").toInt(), atteso.day() - 1);
+
+        // The day wheel still follows the value both ways.
+        data->setGiorno(5);
+        QCOMPARE(giorno->property("currentIndex").toInt(), 4);
+        giorno->setProperty("currentIndex", 9);
+        QCOMPARE(data->getGiorno(), 10);
+        data->conferma();
+        QCOMPARE(data->getDataSelezionata(), QDateTime(QDate(atteso.year(), atteso.month(), 10), QTime(9, 30)));
+    }
+
     void pannelloChiusoDalTastoIndietro()
     {
         QQuickItem *item = carica("Item { anchors.fill: parent; Button { objectName: \"campo\"; text: \"Classe\" } "

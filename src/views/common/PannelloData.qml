@@ -43,8 +43,8 @@ PannelloCallout {
                 Layout.preferredWidth: pannello.availableWidth * 0.22
                 model: pannello.dati.giorniNelMese
                 primo: 1
-                currentIndex: pannello.dati.giorno - 1
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.giorno = currentIndex + 1
+                indice: pannello.dati.giorno - 1
+                onScelto: (i) => pannello.dati.giorno = i + 1
             }
             Rullo {
                 id: mese
@@ -53,8 +53,8 @@ PannelloCallout {
                 Layout.preferredWidth: pannello.availableWidth * 0.46
                 model: 12
                 nomi: pannello.dati.nomiMesi
-                currentIndex: pannello.dati.mese - 1
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.mese = currentIndex + 1
+                indice: pannello.dati.mese - 1
+                onScelto: (i) => pannello.dati.mese = i + 1
             }
             Rullo {
                 id: anno
@@ -64,8 +64,8 @@ PannelloCallout {
                 model: pannello.dati.annoMassimo - pannello.dati.annoMinimo + 1
                 primo: pannello.dati.annoMinimo
                 wrap: false
-                currentIndex: pannello.dati.anno - pannello.dati.annoMinimo
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.anno = pannello.dati.annoMinimo + currentIndex
+                indice: pannello.dati.anno - pannello.dati.annoMinimo
+                onScelto: (i) => pannello.dati.anno = pannello.dati.annoMinimo + i
             }
         }
         RowLayout {
@@ -77,16 +77,16 @@ PannelloCallout {
                 objectName: "ora"
                 model: 24
                 dueCifre: true
-                currentIndex: pannello.dati.ora
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.ora = currentIndex
+                indice: pannello.dati.ora
+                onScelto: (i) => pannello.dati.ora = i
             }
             Rullo {
                 id: minuto
                 objectName: "minuto"
                 model: 60
                 dueCifre: true
-                currentIndex: pannello.dati.minuto
-                onCurrentIndexChanged: if (currentIndex >= 0) pannello.dati.minuto = currentIndex
+                indice: pannello.dati.minuto
+                onScelto: (i) => pannello.dati.minuto = i
             }
         }
         RowLayout {

@@ -6,12 +6,32 @@ import QtQuick.Layouts
 import Orvan
 
 // One wheel of the date and time picker: the names given, or the numbers
-// from `primo` (on two digits when asked).
+// from `primo` (on two digits when asked). It shows `indice` and reports
+// with `scelto` an index moved to.
 Tumbler {
     id: rullo
     property var nomi: null
     property int primo: 0
     property bool dueCifre: false
+    property int indice: 0
+    signal scelto(int indice)
+
+    // A new model puts the wheel on its first item before the count follows;
+    // that is no choice, and the wheel goes back to `indice` once the count is in.
+    property bool modelloNuovo: false
+    onModelChanged: modelloNuovo = true
+    onCountChanged: {
+        if (!modelloNuovo)
+            return
+        modelloNuovo = false
+        currentIndex = Qt.binding(() => rullo.indice)
+    }
+
+    currentIndex: indice
+    onCurrentIndexChanged: {
+        if (!modelloNuovo && currentIndex >= 0 && currentIndex !== indice)
+            scelto(currentIndex)
+    }
 
     Layout.fillWidth: true
     Layout.fillHeight: true
