@@ -18,12 +18,17 @@ void HelperMail::controllaIndirizzoMail(const QString &indirizzo)
     for (const QChar c : indirizzo)
         if (c.category() == QChar::Other_Control)
             throw EccezioneUtente(M::m(M::HELPERMAIL_INDIRIZZO_ERRATO));
+    controllaSeparatori(indirizzo);
+    if (!indirizzo.contains(QLatin1Char('@')))
+        throw EccezioneUtente(M::m(M::HELPERMAIL_INDIRIZZO_ERRATO));
+}
+
+void HelperMail::controllaSeparatori(const QString &indirizzo)
+{
     // The address goes as it is between the brackets of RCPT TO and into the
     // To header: one of these would close it or add a second recipient.
     static const QString separatori = QStringLiteral("<>,;\"");
     for (const QChar c : indirizzo)
         if (separatori.contains(c))
             throw EccezioneUtente(M::m(M::HELPERMAIL_INDIRIZZO_ERRATO));
-    if (!indirizzo.contains(QLatin1Char('@')))
-        throw EccezioneUtente(M::m(M::HELPERMAIL_INDIRIZZO_ERRATO));
 }

@@ -12,4 +12,6 @@ class HelperMail
 public:
     // Throws EccezioneUtente with the rule broken.
     static void controllaIndirizzoMail(const QString &indirizzo);
+    // Only the angle brackets, comma, semicolon and double quote.
+    static void controllaSeparatori(const QString &indirizzo);
 };

@@ -3,6 +3,7 @@
 
 #include "ImpostazioniBuild.h"
 #include "M.h"
+#include "common/HelperMail.h"
 #include "common/Log.h"
 #include "common/Orologio.h"
 #include "eccezioni/GestoreEccezioni.h"
@@ -85,6 +86,7 @@ void controllaPerDialogo(const QString &indirizzo)
         if (c.category() == QChar::Other_Control)
             throw EccezioneUtente(M::m(M::HELPERMAIL_INDIRIZZO_ERRATO));
     }
+    HelperMail::controllaSeparatori(indirizzo);
 }
 
 QByteArray indirizzoUrl(const QString &server, unsigned porta, bool ssl)

@@ -270,6 +270,10 @@ private slots:
             << "manca.pdf" << "rossi@example.it" << "Impossibile leggere l'allegato manca.pdf";
         QTest::newRow("a capo nell'indirizzo per aggiungere un destinatario")
             << "" << "rossi@example.it>\r\nRCPT TO:<spia@example.it" << "L'indirizzo non può contenere spazi";
+        QTest::newRow("parentesi e virgola per un secondo destinatario")
+            << "" << "rossi@example.it>,<spia@example.it" << "L'indirizzo non è valido";
+        QTest::newRow("virgola per un secondo destinatario") << "" << "rossi@example.it,spia@example.it"
+                                                              << "L'indirizzo non è valido";
         QTest::newRow("carattere di controllo nell'indirizzo")
             << "" << QString::fromUtf8("rossi@example.it\x1b") << "L'indirizzo non è valido";
     }
