@@ -242,6 +242,12 @@ bool ResolverGenerico::eliminaDatabase()
 
 std::unique_ptr<ConnessioneDB> ResolverGenerico::getConnectionEsterna(const QString &percorso) const
 {
+    // Only a plain relative name below the reference tables: no way up, no
+    // absolute path, whatever the files on disk are.
+    const QStringList parti = percorso.split(QLatin1Char('/'));
+    if (percorso.isEmpty() || QDir::isAbsolutePath(percorso) || parti.contains(QStringLiteral(".."))
+        || parti.size() < 2 || parti.first() != CARTELLA_TABELLE || parti.last().isEmpty() || parti.last() == QStringLiteral("."))
+        throw EccezioneUtente(ESTERNO_NON_VALIDO);
     const QString file = getCartellaApplicazione() + QLatin1Char('/') + percorso;
     const QFileInfo info(file);
     if (!info.isFile())

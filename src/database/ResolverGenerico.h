@@ -23,6 +23,10 @@ public:
     static inline const QString PASSWORD_ERRATA =
         QStringLiteral("Errore di apertura database, probabilmente la password di cifratura non è valida");
     static inline const QString ESTERNO_NON_ESISTENTE = QStringLiteral("Database esterno non esistente");
+    static inline const QString ESTERNO_NON_VALIDO =
+        QStringLiteral("Nome del database esterno non valido: deve indicare un file della cartella delle tabelle");
+    // The folder of the install folder that holds the read-only reference tables.
+    static inline const QString CARTELLA_TABELLE = QStringLiteral("tabelle");
     static constexpr int TENTATIVI_ID_DUPLICATO = 20;
 
     ResolverGenerico();
@@ -61,7 +65,9 @@ public:
     bool creaFileOld();
     bool ripristinaOld();
     virtual bool eliminaDatabase();
-    // A new read-only connection, without key, to a file of the install folder.
+    // A new read-only connection, without key, to a file of the install
+    // folder's reference tables, named from the install folder
+    // ("tabelle/x.sqlite"); a name that leads anywhere else is refused.
     [[nodiscard]] std::unique_ptr<ConnessioneDB> getConnectionEsterna(const QString &percorso) const;
 
     // ---- Product hooks

@@ -238,7 +238,9 @@ private slots:
     {
         QTest::addColumn<bool>("prosegui");
         QTest::addColumn<QString>("versioneFinale");
-        QTest::newRow("sì: la versione fallita resta indietro, le altre vanno") << true << QStringLiteral("140406");
+        // The stored version is the last one completed with none failed
+        // before it: the failed one is pending again at the next open.
+        QTest::newRow("sì: la versione fallita resta indietro, le altre vanno") << true << QStringLiteral("140222");
         QTest::newRow("no: la corsa finisce") << false << QStringLiteral("140222");
     }
 
@@ -268,6 +270,58 @@ private slots:
         QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{versioneFinale});
         QCOMPARE(valori(QStringLiteral("SELECT cognome FROM soggetti")), QStringList{QStringLiteral("D'Amico")});
         QCOMPARE(valori(QStringLiteral("SELECT soggetto FROM soggettipratiche")), QStringList{QStringLiteral("S1")});
+        // 140406 ran when told to go on.
+        QCOMPARE(SupportoDB::schema(resolver().getConnection()).value(QStringLiteral("soggettipratiche")).contains(QStringLiteral("ruolo VARCHAR(50)")),
+                 !prosegui);
+        QVERIFY(!resolver().isTransazioneAperta());
+
+        // The next open tries the failed version again, and asks again.
+        resolver().chiudiDatabase();
+        ascolto.eventi.clear();
+        Resolver::inizializza(QString());
+        QCOMPARE(ascolto.eventi.first(), QStringLiteral("info:Sono presenti 10 aggiornamenti"));
+        QCOMPARE(ascolto.conta(QStringLiteral("richiedi:Errore durante l'aggiornamento, proseguo con il prossimo?")), 1);
+        QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{versioneFinale});
+        QCOMPARE(valori(QStringLiteral("SELECT soggetto FROM soggettipratiche")), QStringList{QStringLiteral("S1")});
+        QVERIFY(!resolver().isTransazioneAperta());
+    }
+
+    void versioneSaltataNonSegnata_data()
+    {
+        QTest::addColumn<QList<int>>("fallite");
+        QTest::addColumn<int>("registrata");
+        QTest::newRow("nessuna fallita") << QList<int>{} << 3;
+        QTest::newRow("fallita la prima") << QList<int>{1} << 0;
+        QTest::newRow("fallita quella di mezzo") << QList<int>{2} << 1;
+        QTest::newRow("fallita l'ultima") << QList<int>{3} << 2;
+        QTest::newRow("fallite due") << QList<int>{2, 3} << 1;
+    }
+
+    void versioneSaltataNonSegnata()
+    {
+        // Versions that record themselves, as the product's do; a failed one
+        // is told to go on.
+        QFETCH(QList<int>, fallite);
+        QFETCH(int, registrata);
+        Resolver::inizializza(QString());
+        resolver().eseguiQueryUpdate(QStringLiteral("UPDATE informazioni SET versione = 0"));
+        AggiornamentoGenerico::Istruzioni istruzioni;
+        for (int v = 1; v <= 3; ++v) {
+            istruzioni << AggiornamentoGenerico::Istruzione{v, QStringLiteral("CREATE TABLE t%1 (x)").arg(v)};
+            if (fallite.contains(v))
+                istruzioni << AggiornamentoGenerico::Istruzione{v, QStringLiteral("NON SQL")};
+            istruzioni << AggiornamentoGenerico::Istruzione{v, QStringLiteral("UPDATE informazioni SET versione = %1").arg(v)};
+        }
+        ListenerRegistro ascolto;
+        ascolto.risposta = ListenerRegistro::Risposta::Si;
+        AggiornamentoGenerico runner;
+        runner.setListener(&ascolto);
+        runner.applicaAggiornamentiForniti(istruzioni);
+        QCOMPARE(ascolto.eventi.last(), QStringLiteral("completato"));
+        QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{QString::number(registrata)});
+        for (int v = 1; v <= 3; ++v)
+            QCOMPARE(ResolverGenerico::isTabellaEsistente(resolver().getConnection(), QStringLiteral("t%1").arg(v)),
+                     !fallite.contains(v));
         QVERIFY(!resolver().isTransazioneAperta());
     }
 
