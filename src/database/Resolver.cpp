@@ -108,6 +108,11 @@ void Resolver::avviaSeedComuni()
     }
 }
 
+QByteArray Resolver::getChiavePredefinita() const
+{
+    return GeneratoreChiavi::chiave(PASSWORD_DEFAULT);
+}
+
 bool Resolver::eliminaDatabase()
 {
     if (!ResolverGenerico::eliminaDatabase())

@@ -110,10 +110,7 @@ std::unique_ptr<ConnessioneDB> ResolverGenerico::apriConChiave(const QString &fi
     // Created by us, readable by the user only; the engine's journals take
     // the same permissions.
     FileDatabase::creaVuotoPrivato(file);
-    auto connessione = ConnessioneDB::apri(file, ConnessioneDB::Modo::LetturaScrittura, chiave);
-    if (!chiave.isEmpty())
-        connessione->esegui(QStringLiteral("PRAGMA cipher_page_size = 1024"));
-    connessione->verificaLettura();
+    auto connessione = ConnessioneDB::apriConChiave(file, chiave);
     connessione->esegui(QStringLiteral("PRAGMA auto_vacuum = NONE"));
     return connessione;
 }
@@ -213,10 +210,28 @@ void ResolverGenerico::copiaBundle()
     });
 }
 
+QByteArray ResolverGenerico::getChiaveNota() const
+{
+    if (!m_chiaveCorrente.isEmpty())
+        return m_chiaveCorrente;
+    if (!chiaveUtilizzata().isEmpty())
+        return chiaveUtilizzata();
+    return getChiavePredefinita();
+}
+
+bool ResolverGenerico::copiaCoerente(const QString &origine, const QString &destinazione, FileDatabase::Sostituzione sostituzione)
+{
+    if (FileDatabase::isGiornaleCaldo(origine) && !FileDatabase::annullaGiornale(origine, getChiaveNota())) {
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: copia rinviata, giornale da annullare in ") + origine;
+        return false;
+    }
+    return FileDatabase::copia(origine, destinazione, sostituzione);
+}
+
 bool ResolverGenerico::creaFileOld()
 {
     chiudiDatabase();
-    if (!FileDatabase::copia(getFileDatabase(), getFileOld(), FileDatabase::Sostituzione::Si))
+    if (!copiaCoerente(getFileDatabase(), getFileOld(), FileDatabase::Sostituzione::Si))
         return false;
     return isOldEsistente();
 }
@@ -226,7 +241,7 @@ bool ResolverGenerico::ripristinaOld()
     if (!isOldEsistente())
         return false;
     chiudiDatabase();
-    return FileDatabase::copia(getFileOld(), getFileDatabase(), FileDatabase::Sostituzione::Si);
+    return copiaCoerente(getFileOld(), getFileDatabase(), FileDatabase::Sostituzione::Si);
 }
 
 bool ResolverGenerico::eliminaDatabase()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/ConnessioneDB.h"
+#include "database/FileDatabase.h"
 #include "listeners/RiferimentoListener.h"
 #include "objects/DBObject.h"
 
@@ -62,6 +63,10 @@ public:
     [[nodiscard]] QString getFileOld() const;
     [[nodiscard]] bool isDataBaseEsistente() const;
     [[nodiscard]] bool isOldEsistente() const;
+    // Copies a database file as a consistent database: a journal a killed
+    // run left beside it is rolled back first (with the key known best); when
+    // that cannot be done, nothing is copied (false). As FileDatabase::copia otherwise.
+    bool copiaCoerente(const QString &origine, const QString &destinazione, FileDatabase::Sostituzione sostituzione);
     bool creaFileOld();
     bool ripristinaOld();
     virtual bool eliminaDatabase();
@@ -79,6 +84,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<DBObject> getNuovoOggetto(int tipo) const;
     virtual std::shared_ptr<DBObject> getOggetto(const QString &id, int tipo);
     [[nodiscard]] virtual bool isRegistraModifiche() const { return false; }
+    // The key of the product's default password (none for the plain resolver).
+    [[nodiscard]] virtual QByteArray getChiavePredefinita() const { return {}; }
 
     // ---- Schema
     virtual void controllaTabelle(ConnessioneDB &connessione);
@@ -140,6 +147,9 @@ protected:
 
 private:
     std::unique_ptr<ConnessioneDB> apriConChiave(const QString &file, const QByteArray &chiave);
+    // The key the file is most likely keyed with: the one of the last open,
+    // else the one in use, else the default password's.
+    [[nodiscard]] QByteArray getChiaveNota() const;
     void copiaBundle();
 
     std::unique_ptr<ConnessioneDB> m_connessione;
