@@ -4,9 +4,9 @@
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 #include "common/Singleton.h"
+#include "database/AggiornamentoGenerico.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/SchemaOrvan.h"
-#include "eccezioni/GestoreEccezioni.h"
 #include "objects/Veicolo.h"
 
 namespace {
@@ -125,17 +125,11 @@ bool Resolver::eliminaDatabase()
 
 void Resolver::controllaTabelle(ConnessioneDB &connessione)
 {
-    // A database made before the version table existed: every upgrade is pending.
+    // A database made before the version table existed: every upgrade is
+    // pending, so its version is written as none at once.
     const bool senzaVersione = isTabellaEsistente(connessione, Definizioni::TABELLAAPPUNTAMENTI)
                                && !isTabellaEsistente(connessione, DefinizioniCommon::TABELLAINFORMAZIONI);
-    ResolverGenerico::controllaTabelle(connessione);
-    if (senzaVersione) {
-        GestoreEccezioni::proteggi([&] {
-            connessione.esegui(QStringLiteral("UPDATE ") + DefinizioniCommon::TABELLAINFORMAZIONI
-                                   + QStringLiteral(" SET versione = ?"),
-                               {0});
-        });
-    }
+    creaTabellaVersioni(connessione, senzaVersione ? 0 : AggiornamentoGenerico::getInstance().getUltimaVersione());
     for (const auto &[tabella, testo] : SchemaOrvan::tabelle()) {
         if (!isTabellaEsistente(connessione, tabella))
             creaTabella(connessione, tabella, testo);

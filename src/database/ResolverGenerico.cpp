@@ -97,10 +97,27 @@ void ResolverGenerico::inizializzaInterno(const QString &password, const QString
     // A failure of the schema or of the after-open work leaves no half-open
     // database behind: it is closed before the error goes on.
     try {
-        controllaTabelle(*m_connessione);
+        controllaTabelleInTransazione();
         OperazioniPianificate::getInstance().dopoAperturaDatabase();
     } catch (...) {
         chiudiDatabase();
+        throw;
+    }
+}
+
+void ResolverGenerico::controllaTabelleInTransazione()
+{
+    // The missing tables and the version row are made together or not at
+    // all: a kill halfway must not leave tables without their version, nor
+    // a version that does not describe the tables.
+    ConnessioneDB &connessione = *m_connessione;
+    connessione.esegui(QStringLiteral("BEGIN"));
+    try {
+        controllaTabelle(connessione);
+        connessione.esegui(QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (!connessione.isAutocommit())
+            GestoreEccezioni::proteggi([&] { connessione.esegui(QStringLiteral("ROLLBACK")); });
         throw;
     }
 }

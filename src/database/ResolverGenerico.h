@@ -88,7 +88,10 @@ public:
     [[nodiscard]] virtual QByteArray getChiavePredefinita() const { return {}; }
 
     // ---- Schema
+    // Makes what is missing of the schema; the open runs it in one transaction.
     virtual void controllaTabelle(ConnessioneDB &connessione);
+    // The version table with its one row, when it is missing.
+    static void creaTabellaVersioni(ConnessioneDB &connessione, int versione);
     static bool isTabellaEsistente(ConnessioneDB &connessione, const QString &tabella);
     static bool isIndiceEsistente(ConnessioneDB &connessione, const QString &indice);
     static void creaTabella(ConnessioneDB &connessione, const QString &tabella, const QString &testoCreazione);
@@ -147,6 +150,7 @@ protected:
 
 private:
     std::unique_ptr<ConnessioneDB> apriConChiave(const QString &file, const QByteArray &chiave);
+    void controllaTabelleInTransazione();
     // The key the file is most likely keyed with: the one of the last open,
     // else the one in use, else the default password's.
     [[nodiscard]] QByteArray getChiaveNota() const;

@@ -188,6 +188,35 @@ private slots:
                  QStringList{QStringLiteral("A1|Udienza|1700000000000")});
     }
 
+    void schemaFallitoAMetaNonLasciaNulla_data()
+    {
+        QTest::addColumn<QStringList>("fixture");
+        QTest::addColumn<QStringList>("tabelleAttese");
+        QTest::newRow("database nuovo") << QStringList{} << QStringList{};
+        QTest::newRow("prima della tabella delle versioni")
+            << QStringList{APPUNTAMENTI_VECCHI, SOGGETTI_VECCHI, SOGGETTIPRATICHE_VECCHI}
+            << QStringList{QStringLiteral("appuntamenti"), QStringLiteral("soggetti"), QStringLiteral("soggettipratiche")};
+    }
+
+    void schemaFallitoAMetaNonLasciaNulla()
+    {
+        // A view in the place of the last table: its creation fails after
+        // the version table and the other tables were made.
+        QFETCH(QStringList, fixture);
+        QFETCH(QStringList, tabelleAttese);
+        scriviFixture(fixture << QStringLiteral("CREATE VIEW fasi AS SELECT 1 AS id"));
+        try {
+            Resolver::inizializza(QString());
+            QFAIL("apertura riuscita");
+        } catch (const EccezioneUtente &) {
+        }
+        QVERIFY(!resolver().isInizializzato());
+        QStringList tabelle = SupportoDB::valori(resolver().getFileDatabase(), GeneratoreChiavi::chiave(Resolver::PASSWORD_DEFAULT),
+                                                 QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        tabelle.sort();
+        QCOMPARE(tabelle, tabelleAttese);
+    }
+
     void versioneFutura()
     {
         scriviFixture(QStringList{crea(QStringLiteral("informazioni"), QStringLiteral("(versione BIGINT)")), versione(150000)}
