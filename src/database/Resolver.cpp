@@ -35,7 +35,12 @@ QString nonSupportata(const char *testo, int tipo)
 
 Resolver::Resolver() = default;
 
-Resolver::~Resolver() = default;
+Resolver::~Resolver()
+{
+    // A seed whose timer has not fired yet ends with us: it reports to us
+    // and would otherwise never be freed.
+    delete m_seed.data();
+}
 
 void Resolver::setFabbricaSeedComuni(FabbricaSeed fabbrica)
 {

@@ -71,6 +71,6 @@ protected:
     virtual void avviaSeedComuni();
 
 private:
-    // The pending seed; it owns itself and goes once it has run.
+    // The pending seed: it goes by itself once it has run, or with us.
     QPointer<SeedComuni> m_seed;
 };

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -355,6 +356,21 @@ private slots:
         Resolver::inizializza(QString());
         QCOMPARE(ascolto.eventi, (QStringList{QStringLiteral("info:Apertura del database"),
                                               QStringLiteral("popupOk:seme non avviabile"), QStringLiteral("completato")}));
+    }
+
+    void seedMaiPartitoFinisceColResolver()
+    {
+        QPointer<SeedComuni> seme;
+        Resolver::setFabbricaSeedComuni([&seme] {
+            auto s = std::make_unique<SeedProva>();
+            seme = s.get();
+            return s;
+        });
+        Resolver::inizializza(QString());
+        QVERIFY(seme); // its timer has not fired yet
+        // The resolver ends (the app quits, a test resets it) first.
+        ResolverGenerico::setInstance(std::make_unique<Resolver>());
+        QVERIFY(seme.isNull());
     }
 
     void secondaAperturaDuranteIlSeed()
