@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "SchemaVecchio.h"
 #include "SupportoDB.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace SchemaVecchio;
+
 namespace {
 ResolverGenerico &resolver()
 {
@@ -25,32 +28,6 @@ QString crea(const QString &tabella, const QString &testo)
     return QStringLiteral("CREATE TABLE ") + tabella + QLatin1Char(' ') + testo;
 }
 
-// Tables as older versions of the app wrote them.
-const QString APPUNTAMENTI_VECCHI = QStringLiteral(
-    "CREATE TABLE appuntamenti (id VARCHAR(50) PRIMARY KEY, ts BIGINT, descrizione VARCHAR(255), completato SMALLINT, "
-    "datainizio BIGINT, datafine BIGINT, datapreavviso BIGINT, datacompletamento BIGINT, autorita VARCHAR(255), "
-    "luogo VARCHAR(50), categoria VARCHAR(50), pratica VARCHAR(50))");
-const QString SOGGETTI_VECCHI = QStringLiteral(
-    "CREATE TABLE soggetti (id VARCHAR(50) PRIMARY KEY, ts BIGINT, cognome VARCHAR(50), nome VARCHAR(50), titolo VARCHAR(20), "
-    "codicefiscale VARCHAR(16), partitaiva VARCHAR(11), indirizzo VARCHAR(100), comune VARCHAR(50), telefono VARCHAR(50), "
-    "fax VARCHAR(50), cellulare VARCHAR(50), email VARCHAR(50), pec VARCHAR(50), datanascita BIGINT, luogonascita VARCHAR(50), "
-    "genere SMALLINT, ruolosoggetto VARCHAR(50))");
-const QString SOGGETTI_SENZA_PEC = QStringLiteral(
-    "CREATE TABLE soggetti (id VARCHAR(50) PRIMARY KEY, ts BIGINT, cognome VARCHAR(50), nome VARCHAR(50), titolo VARCHAR(20), "
-    "codicefiscale VARCHAR(16), partitaiva VARCHAR(11), indirizzo VARCHAR(100), comune VARCHAR(50), telefono VARCHAR(50), "
-    "fax VARCHAR(50), cellulare VARCHAR(50), email VARCHAR(50), datanascita BIGINT, luogonascita VARCHAR(50), "
-    "genere SMALLINT, ruolosoggetto VARCHAR(50))");
-const QString SOGGETTIPRATICHE_VECCHI = QStringLiteral(
-    "CREATE TABLE soggettipratiche (id VARCHAR(50) PRIMARY KEY, ts BIGINT, soggetto VARCHAR(50), pratica VARCHAR(50), "
-    "ruolo VARCHAR(50), veicolo VARCHAR(50), difensore VARCHAR(50))");
-
-const QString RIGA_APPUNTAMENTO = QStringLiteral(
-    "INSERT INTO appuntamenti (id, ts, descrizione, datainizio, pratica) VALUES ('A1', 5, 'Udienza', 1700000000000, 'P1')");
-const QString RIGA_SOGGETTO = QStringLiteral(
-    "INSERT INTO soggetti (id, ts, cognome, nome, titolo, codicefiscale, email, datanascita, genere, ruolosoggetto) "
-    "VALUES ('S1', 6, 'D''Amico', 'Rita', 'Avv.', 'DMCRTI70A41H501X', 'rita@studio.it', -86400000, 1, 'Cliente')");
-const QString RIGA_SOGGETTO_PRATICA = QStringLiteral(
-    "INSERT INTO soggettipratiche (id, ts, soggetto, pratica, ruolo, veicolo, difensore) VALUES ('SP1', 7, 'S1', 'P1', 'Cliente', '0', 'S2')");
 // The same rows in the current tables.
 const QString RIGA_SOGGETTO_ATTUALE = QStringLiteral(
     "INSERT INTO soggetti (id, ts, cognome, nome, codicefiscale, email, datanascita, genere, ruolosoggetto) "
