@@ -16,7 +16,6 @@
 #include "objects/RegistroOggetti.h"
 #include "views/common/PopUpOk.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 OperazioniPianificate &OperazioniPianificateOrvan::getInstance()
@@ -48,20 +47,15 @@ void OperazioniPianificateOrvan::avvioApplicazione()
 
 void OperazioniPianificateOrvan::copiaDatata()
 {
-    const auto &resolver = ResolverGenerico::getInstance();
+    auto &resolver = ResolverGenerico::getInstance();
     const QString origine = resolver.getFileDatabase();
     const QString copia = resolver.getCartellaDatabase() + QLatin1Char('/') + FileDatabase::NOME_COPIA_DATATA;
     if (!QFileInfo(origine).isFile() || QFileInfo::exists(copia))
         return;
-    // Copied under a temporary name and renamed, so an interrupted copy never
-    // passes for the safety copy at the next start. Failures are ignored.
-    const QString parziale = copia + QStringLiteral(".parziale");
-    QFile::remove(parziale);
-    if (QFile::copy(origine, parziale)) {
-        QFile(parziale).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!QFile::rename(parziale, copia))
-            QFile::remove(parziale);
-    }
+    // Made once and kept, so only ever from a consistent file (a journal left
+    // by a killed run is rolled back first) and never half-written in its
+    // place; a copy not made now is made at a later start. Failures are ignored.
+    resolver.copiaCoerente(origine, copia, FileDatabase::Sostituzione::No);
 }
 
 void OperazioniPianificateOrvan::dopoAperturaGUI(Navigatore &navigatore)

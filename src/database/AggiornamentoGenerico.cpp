@@ -108,6 +108,7 @@ void AggiornamentoGenerico::applicaAggiornamentiForniti(const Istruzioni &istruz
     m_indice = 0;
     m_inAttesa = false;
     m_transazionePropria = false;
+    m_versioneSenzaBuchi.reset();
     ++m_esecuzione;
     prosegui();
 }
@@ -139,6 +140,12 @@ void AggiornamentoGenerico::prosegui()
                          + QStringLiteral(" di ") + QString::number(totale));
         try {
             resolver.eseguiQueryUpdate(testo);
+            // A version that records itself must not record past one that
+            // failed before it: that one would never be tried again.
+            if (isFineVersione(m_indice) && m_versioneSenzaBuchi)
+                resolver.eseguiQueryUpdate(QStringLiteral("UPDATE ") + DefinizioniCommon::TABELLAINFORMAZIONI
+                                               + QStringLiteral(" SET versione = ?"),
+                                           {*m_versioneSenzaBuchi});
         } catch (const std::exception &e) {
             GestoreEccezioni::gestisciEccezioneNascosta(e);
             fallito(testo);
@@ -186,7 +193,10 @@ void AggiornamentoGenerico::rispondi(bool si)
         m_listener->completato();
         return;
     }
-    // The failed version was rolled back whole: go on with the next one.
+    // The failed version was rolled back whole: go on with the next one,
+    // keeping the stored version where it is now.
+    if (!m_versioneSenzaBuchi)
+        m_versioneSenzaBuchi = getVersioneDB();
     const int versione = m_istruzioni.at(m_indice).versione;
     while (m_indice < m_istruzioni.size() && m_istruzioni.at(m_indice).versione == versione)
         ++m_indice;

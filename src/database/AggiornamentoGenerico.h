@@ -14,7 +14,9 @@
 // version newer than the one stored in `informazioni`, in version order.
 // The statements of one version run in one transaction: a failure rolls the
 // whole version back before the question is asked, so a version is either
-// applied whole or not at all and is pending again at the next open.
+// applied whole or not at all and is pending again at the next open. When the
+// run goes on past a failed version, the stored version stays the last one
+// completed before it, so the failed one is tried again at the next open.
 class AggiornamentoGenerico
 {
 public:
@@ -73,5 +75,7 @@ private:
     bool m_transazionePropria = false;
     bool m_inAttesa = false;
     int m_esecuzione = 0;
+    // Set once a version failed and the run went on: the version stored then.
+    std::optional<int> m_versioneSenzaBuchi;
     std::shared_ptr<int> m_vivo;
 };

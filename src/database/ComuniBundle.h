@@ -9,8 +9,8 @@
 
 // The municipality seed: writes every Italian municipality (one row for each
 // postal code) and every foreign state into "comuni", in one transaction, in a
-// timer tick 50 ms after it is started. It owns itself once started and goes
-// after its run.
+// timer tick 50 ms after it is started. It goes by itself after its run; one
+// that has not run yet goes with the resolver that started it.
 class ComuniBundle : public SeedComuni
 {
     Q_OBJECT

@@ -25,6 +25,15 @@ std::unique_ptr<ConnessioneDB> ConnessioneDB::apri(const QString &file, Modo mod
     return c;
 }
 
+std::unique_ptr<ConnessioneDB> ConnessioneDB::apriConChiave(const QString &file, const QByteArray &chiave)
+{
+    auto connessione = apri(file, Modo::LetturaScrittura, chiave);
+    if (!chiave.isEmpty())
+        connessione->esegui(QStringLiteral("PRAGMA cipher_page_size = 1024"));
+    connessione->verificaLettura();
+    return connessione;
+}
+
 ConnessioneDB::~ConnessioneDB()
 {
     for (sqlite3_stmt *s : std::as_const(m_riusabili))

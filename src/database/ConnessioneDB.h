@@ -22,6 +22,10 @@ public:
     // passphrase. A wrong key is not seen here: it shows as SQLITE_NOTADB at
     // the first statement (verificaLettura).
     static std::unique_ptr<ConnessioneDB> apri(const QString &file, Modo modo, const QByteArray &chiave = {});
+    // Opens a database of the app read-write, keyed as the app keys it, and
+    // reads its schema once: a key that does not fit fails here, and a
+    // journal left by a killed run is rolled back.
+    static std::unique_ptr<ConnessioneDB> apriConChiave(const QString &file, const QByteArray &chiave);
     ~ConnessioneDB();
     ConnessioneDB(const ConnessioneDB &) = delete;
     ConnessioneDB &operator=(const ConnessioneDB &) = delete;

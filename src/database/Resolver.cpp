@@ -4,9 +4,9 @@
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
 #include "common/Singleton.h"
+#include "database/AggiornamentoGenerico.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/SchemaOrvan.h"
-#include "eccezioni/GestoreEccezioni.h"
 #include "objects/Veicolo.h"
 
 namespace {
@@ -35,7 +35,12 @@ QString nonSupportata(const char *testo, int tipo)
 
 Resolver::Resolver() = default;
 
-Resolver::~Resolver() = default;
+Resolver::~Resolver()
+{
+    // A seed whose timer has not fired yet ends with us: it reports to us
+    // and would otherwise never be freed.
+    delete m_seed.data();
+}
 
 void Resolver::setFabbricaSeedComuni(FabbricaSeed fabbrica)
 {
@@ -108,6 +113,11 @@ void Resolver::avviaSeedComuni()
     }
 }
 
+QByteArray Resolver::getChiavePredefinita() const
+{
+    return GeneratoreChiavi::chiave(PASSWORD_DEFAULT);
+}
+
 bool Resolver::eliminaDatabase()
 {
     if (!ResolverGenerico::eliminaDatabase())
@@ -120,17 +130,11 @@ bool Resolver::eliminaDatabase()
 
 void Resolver::controllaTabelle(ConnessioneDB &connessione)
 {
-    // A database made before the version table existed: every upgrade is pending.
+    // A database made before the version table existed: every upgrade is
+    // pending, so its version is written as none at once.
     const bool senzaVersione = isTabellaEsistente(connessione, Definizioni::TABELLAAPPUNTAMENTI)
                                && !isTabellaEsistente(connessione, DefinizioniCommon::TABELLAINFORMAZIONI);
-    ResolverGenerico::controllaTabelle(connessione);
-    if (senzaVersione) {
-        GestoreEccezioni::proteggi([&] {
-            connessione.esegui(QStringLiteral("UPDATE ") + DefinizioniCommon::TABELLAINFORMAZIONI
-                                   + QStringLiteral(" SET versione = ?"),
-                               {0});
-        });
-    }
+    creaTabellaVersioni(connessione, senzaVersione ? 0 : AggiornamentoGenerico::getInstance().getUltimaVersione());
     for (const auto &[tabella, testo] : SchemaOrvan::tabelle()) {
         if (!isTabellaEsistente(connessione, tabella))
             creaTabella(connessione, tabella, testo);

@@ -43,6 +43,7 @@ public:
     [[nodiscard]] std::shared_ptr<DBObject> getNuovoOggetto(int tipo) const override;
     std::shared_ptr<DBObject> getOggetto(const QString &id, int tipo) override;
     [[nodiscard]] bool isRegistraModifiche() const override { return true; }
+    [[nodiscard]] QByteArray getChiavePredefinita() const override;
     void controllaTabelle(ConnessioneDB &connessione) override;
     bool eliminaDatabase() override;
 
@@ -70,6 +71,6 @@ protected:
     virtual void avviaSeedComuni();
 
 private:
-    // The pending seed; it owns itself and goes once it has run.
+    // The pending seed: it goes by itself once it has run, or with us.
     QPointer<SeedComuni> m_seed;
 };

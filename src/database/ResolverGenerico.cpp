@@ -97,10 +97,27 @@ void ResolverGenerico::inizializzaInterno(const QString &password, const QString
     // A failure of the schema or of the after-open work leaves no half-open
     // database behind: it is closed before the error goes on.
     try {
-        controllaTabelle(*m_connessione);
+        controllaTabelleInTransazione();
         OperazioniPianificate::getInstance().dopoAperturaDatabase();
     } catch (...) {
         chiudiDatabase();
+        throw;
+    }
+}
+
+void ResolverGenerico::controllaTabelleInTransazione()
+{
+    // The missing tables and the version row are made together or not at
+    // all: a kill halfway must not leave tables without their version, nor
+    // a version that does not describe the tables.
+    ConnessioneDB &connessione = *m_connessione;
+    connessione.esegui(QStringLiteral("BEGIN"));
+    try {
+        controllaTabelle(connessione);
+        connessione.esegui(QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (!connessione.isAutocommit())
+            GestoreEccezioni::proteggi([&] { connessione.esegui(QStringLiteral("ROLLBACK")); });
         throw;
     }
 }
@@ -110,10 +127,7 @@ std::unique_ptr<ConnessioneDB> ResolverGenerico::apriConChiave(const QString &fi
     // Created by us, readable by the user only; the engine's journals take
     // the same permissions.
     FileDatabase::creaVuotoPrivato(file);
-    auto connessione = ConnessioneDB::apri(file, ConnessioneDB::Modo::LetturaScrittura, chiave);
-    if (!chiave.isEmpty())
-        connessione->esegui(QStringLiteral("PRAGMA cipher_page_size = 1024"));
-    connessione->verificaLettura();
+    auto connessione = ConnessioneDB::apriConChiave(file, chiave);
     connessione->esegui(QStringLiteral("PRAGMA auto_vacuum = NONE"));
     return connessione;
 }
@@ -213,10 +227,28 @@ void ResolverGenerico::copiaBundle()
     });
 }
 
+QByteArray ResolverGenerico::getChiaveNota() const
+{
+    if (!m_chiaveCorrente.isEmpty())
+        return m_chiaveCorrente;
+    if (!chiaveUtilizzata().isEmpty())
+        return chiaveUtilizzata();
+    return getChiavePredefinita();
+}
+
+bool ResolverGenerico::copiaCoerente(const QString &origine, const QString &destinazione, FileDatabase::Sostituzione sostituzione)
+{
+    if (FileDatabase::isGiornaleCaldo(origine) && !FileDatabase::annullaGiornale(origine, getChiaveNota())) {
+        qCDebug(logDatabase).noquote() << QStringLiteral("DATABASE: copia rinviata, giornale da annullare in ") + origine;
+        return false;
+    }
+    return FileDatabase::copia(origine, destinazione, sostituzione);
+}
+
 bool ResolverGenerico::creaFileOld()
 {
     chiudiDatabase();
-    if (!FileDatabase::copia(getFileDatabase(), getFileOld(), FileDatabase::Sostituzione::Si))
+    if (!copiaCoerente(getFileDatabase(), getFileOld(), FileDatabase::Sostituzione::Si))
         return false;
     return isOldEsistente();
 }
@@ -226,7 +258,7 @@ bool ResolverGenerico::ripristinaOld()
     if (!isOldEsistente())
         return false;
     chiudiDatabase();
-    return FileDatabase::copia(getFileOld(), getFileDatabase(), FileDatabase::Sostituzione::Si);
+    return copiaCoerente(getFileOld(), getFileDatabase(), FileDatabase::Sostituzione::Si);
 }
 
 bool ResolverGenerico::eliminaDatabase()
@@ -242,6 +274,12 @@ bool ResolverGenerico::eliminaDatabase()
 
 std::unique_ptr<ConnessioneDB> ResolverGenerico::getConnectionEsterna(const QString &percorso) const
 {
+    // Only a plain relative name below the reference tables: no way up, no
+    // absolute path, whatever the files on disk are.
+    const QStringList parti = percorso.split(QLatin1Char('/'));
+    if (percorso.isEmpty() || QDir::isAbsolutePath(percorso) || parti.contains(QStringLiteral(".."))
+        || parti.size() < 2 || parti.first() != CARTELLA_TABELLE || parti.last().isEmpty() || parti.last() == QStringLiteral("."))
+        throw EccezioneUtente(ESTERNO_NON_VALIDO);
     const QString file = getCartellaApplicazione() + QLatin1Char('/') + percorso;
     const QFileInfo info(file);
     if (!info.isFile())

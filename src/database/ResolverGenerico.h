@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/ConnessioneDB.h"
+#include "database/FileDatabase.h"
 #include "listeners/RiferimentoListener.h"
 #include "objects/DBObject.h"
 
@@ -23,6 +24,10 @@ public:
     static inline const QString PASSWORD_ERRATA =
         QStringLiteral("Errore di apertura database, probabilmente la password di cifratura non è valida");
     static inline const QString ESTERNO_NON_ESISTENTE = QStringLiteral("Database esterno non esistente");
+    static inline const QString ESTERNO_NON_VALIDO =
+        QStringLiteral("Nome del database esterno non valido: deve indicare un file della cartella delle tabelle");
+    // The folder of the install folder that holds the read-only reference tables.
+    static inline const QString CARTELLA_TABELLE = QStringLiteral("tabelle");
     static constexpr int TENTATIVI_ID_DUPLICATO = 20;
 
     ResolverGenerico();
@@ -58,10 +63,16 @@ public:
     [[nodiscard]] QString getFileOld() const;
     [[nodiscard]] bool isDataBaseEsistente() const;
     [[nodiscard]] bool isOldEsistente() const;
+    // Copies a database file as a consistent database: a journal a killed
+    // run left beside it is rolled back first (with the key known best); when
+    // that cannot be done, nothing is copied (false). As FileDatabase::copia otherwise.
+    bool copiaCoerente(const QString &origine, const QString &destinazione, FileDatabase::Sostituzione sostituzione);
     bool creaFileOld();
     bool ripristinaOld();
     virtual bool eliminaDatabase();
-    // A new read-only connection, without key, to a file of the install folder.
+    // A new read-only connection, without key, to a file of the install
+    // folder's reference tables, named from the install folder
+    // ("tabelle/x.sqlite"); a name that leads anywhere else is refused.
     [[nodiscard]] std::unique_ptr<ConnessioneDB> getConnectionEsterna(const QString &percorso) const;
 
     // ---- Product hooks
@@ -73,9 +84,14 @@ public:
     [[nodiscard]] virtual std::shared_ptr<DBObject> getNuovoOggetto(int tipo) const;
     virtual std::shared_ptr<DBObject> getOggetto(const QString &id, int tipo);
     [[nodiscard]] virtual bool isRegistraModifiche() const { return false; }
+    // The key of the product's default password (none for the plain resolver).
+    [[nodiscard]] virtual QByteArray getChiavePredefinita() const { return {}; }
 
     // ---- Schema
+    // Makes what is missing of the schema; the open runs it in one transaction.
     virtual void controllaTabelle(ConnessioneDB &connessione);
+    // The version table with its one row, when it is missing.
+    static void creaTabellaVersioni(ConnessioneDB &connessione, int versione);
     static bool isTabellaEsistente(ConnessioneDB &connessione, const QString &tabella);
     static bool isIndiceEsistente(ConnessioneDB &connessione, const QString &indice);
     static void creaTabella(ConnessioneDB &connessione, const QString &tabella, const QString &testoCreazione);
@@ -134,6 +150,10 @@ protected:
 
 private:
     std::unique_ptr<ConnessioneDB> apriConChiave(const QString &file, const QByteArray &chiave);
+    void controllaTabelleInTransazione();
+    // The key the file is most likely keyed with: the one of the last open,
+    // else the one in use, else the default password's.
+    [[nodiscard]] QByteArray getChiaveNota() const;
     void copiaBundle();
 
     std::unique_ptr<ConnessioneDB> m_connessione;

@@ -34,10 +34,14 @@ void ResolverGenerico::creaTabella(ConnessioneDB &connessione, const QString &ta
 
 void ResolverGenerico::controllaTabelle(ConnessioneDB &connessione)
 {
+    creaTabellaVersioni(connessione, AggiornamentoGenerico::getInstance().getUltimaVersione());
+}
+
+void ResolverGenerico::creaTabellaVersioni(ConnessioneDB &connessione, int versione)
+{
     const QString &informazioni = DefinizioniCommon::TABELLAINFORMAZIONI;
     if (isTabellaEsistente(connessione, informazioni))
         return;
     creaTabella(connessione, informazioni, QStringLiteral("(versione BIGINT)"));
-    connessione.esegui(QStringLiteral("INSERT INTO ") + informazioni + QStringLiteral(" (versione) VALUES (?)"),
-                       {AggiornamentoGenerico::getInstance().getUltimaVersione()});
+    connessione.esegui(QStringLiteral("INSERT INTO ") + informazioni + QStringLiteral(" (versione) VALUES (?)"), {versione});
 }

@@ -3,10 +3,12 @@
 
 #include "common/Definizioni.h"
 #include "database/ResolverGenerico.h"
+#include "eccezioni/EccezioneUtente.h"
 #include "objects/RegistroOggetti.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 int ComuneProva::getTipoBean() const
@@ -156,6 +158,49 @@ QByteArray SupportoDB::leggiFile(const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+void SupportoDB::lasciaGiornaleCaldo(const QString &file, const QByteArray &chiave)
+{
+    const QString lavoro = file + QStringLiteral(".lavoro");
+    QFile::remove(lavoro);
+    QVERIFY(QFile::copy(file, lavoro));
+    {
+        auto c = ConnessioneDB::apri(lavoro, ConnessioneDB::Modo::LetturaScrittura, chiave);
+        // A tiny cache spills changed pages into the file before the commit.
+        c->esegui(QStringLiteral("PRAGMA cache_size = 1"));
+        c->esegui(QStringLiteral("BEGIN"));
+        c->esegui(QStringLiteral("CREATE TABLE sospesa (x)"));
+        for (int i = 0; i < 100; ++i)
+            c->esegui(QStringLiteral("INSERT INTO sospesa VALUES (randomblob(900))"));
+        QVERIFY(QFileInfo::exists(lavoro + QStringLiteral("-journal")));
+        QFile::remove(file);
+        QFile::remove(file + QStringLiteral("-journal"));
+        QVERIFY(QFile::copy(lavoro, file));
+        QVERIFY(QFile::copy(lavoro + QStringLiteral("-journal"), file + QStringLiteral("-journal")));
+        c->esegui(QStringLiteral("ROLLBACK"));
+    }
+    QFile::remove(lavoro);
+}
+
+QStringList SupportoDB::statoDaSolo(const QString &file, const QByteArray &chiave)
+{
+    const QString solo = file + QStringLiteral(".solo");
+    QFile::remove(solo);
+    QFile::remove(solo + QStringLiteral("-journal"));
+    if (!QFile::copy(file, solo))
+        return {QStringLiteral("<file mancante>")};
+    QStringList stato;
+    try {
+        stato << valori(solo, chiave, QStringLiteral("PRAGMA integrity_check")).join(QLatin1Char(' '));
+        QStringList tabelle = valori(solo, chiave, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        tabelle.sort();
+        stato << tabelle;
+    } catch (const std::exception &e) {
+        stato << EccezioneUtente::da(e).getMessage();
+    }
+    QFile::remove(solo);
+    return stato;
 }
 
 QStringList SupportoDB::valori(const QString &file, const QByteArray &chiave, const QString &sql)

@@ -110,6 +110,13 @@ void svuota(const QString &cartella);
 // Writes a database file with the given key (empty: plain) and statements.
 void creaDatabase(const QString &file, const QByteArray &chiave, const QStringList &istruzioni);
 QByteArray leggiFile(const QString &file);
+// Leaves the file as an app killed in the middle of a write leaves it: part
+// of an uncommitted change (a table "sospesa" with rows) written into the
+// file, the journal that undoes it beside it.
+void lasciaGiornaleCaldo(const QString &file, const QByteArray &chiave);
+// What a file holds when opened alone (no journal beside it): the result of
+// the integrity check, then its tables, sorted.
+QStringList statoDaSolo(const QString &file, const QByteArray &chiave);
 // Opens a file directly with a key and reads one value.
 QStringList valori(const QString &file, const QByteArray &chiave, const QString &sql);
 // Table name to its columns as "name type" (primary key marked), for every table.

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -357,6 +358,21 @@ private slots:
                                               QStringLiteral("popupOk:seme non avviabile"), QStringLiteral("completato")}));
     }
 
+    void seedMaiPartitoFinisceColResolver()
+    {
+        QPointer<SeedComuni> seme;
+        Resolver::setFabbricaSeedComuni([&seme] {
+            auto s = std::make_unique<SeedProva>();
+            seme = s.get();
+            return s;
+        });
+        Resolver::inizializza(QString());
+        QVERIFY(seme); // its timer has not fired yet
+        // The resolver ends (the app quits, a test resets it) first.
+        ResolverGenerico::setInstance(std::make_unique<Resolver>());
+        QVERIFY(seme.isNull());
+    }
+
     void secondaAperturaDuranteIlSeed()
     {
         Resolver::setFabbricaSeedComuni([] { return std::make_unique<SeedProva>(); });
@@ -537,6 +553,46 @@ private slots:
                  ResolverGenerico::ESTERNO_NON_ESISTENTE);
         // The app's own database is untouched by all this.
         QVERIFY(resolver().isInizializzato());
+    }
+
+    void databaseEsternoFuoriDalleTabelle_data()
+    {
+        // {dati} and {installazione} stand for the folders of the test, made
+        // anew for each case; {nomeDati} is the data folder's own name.
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("bersaglio"); // the file the name would reach, made real
+        QTest::newRow("risale alla cartella dati")
+            << QStringLiteral("../{nomeDati}/orvan.sqlite") << QStringLiteral("{dati}/orvan.sqlite");
+        QTest::newRow("esce da tabelle dentro l'installazione")
+            << QStringLiteral("tabelle/../bundle/orvan.sqlite") << QStringLiteral("{installazione}/bundle/orvan.sqlite");
+        QTest::newRow("risale passando da una sottocartella")
+            << QStringLiteral("tabelle/voci/../../prova.sqlite") << QStringLiteral("{installazione}/prova.sqlite");
+        QTest::newRow("radice dell'installazione") << QStringLiteral("prova.sqlite") << QStringLiteral("{installazione}/prova.sqlite");
+        QTest::newRow("percorso assoluto altrove") << QStringLiteral("{dati}/orvan.sqlite") << QStringLiteral("{dati}/orvan.sqlite");
+        QTest::newRow("percorso assoluto dentro tabelle")
+            << QStringLiteral("{installazione}/tabelle/prova.sqlite") << QStringLiteral("{installazione}/tabelle/prova.sqlite");
+        QTest::newRow("la cartella delle tabelle stessa") << QStringLiteral("tabelle/.") << QStringLiteral("{installazione}/tabelle/prova.sqlite");
+        QTest::newRow("nome vuoto") << QString() << QStringLiteral("{installazione}/tabelle/prova.sqlite");
+    }
+
+    void databaseEsternoFuoriDalleTabelle()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, bersaglio);
+        const auto sostituisci = [this](QString testo) {
+            return testo.replace(QStringLiteral("{nomeDati}"), QFileInfo(ambiente.cartellaDati()).fileName())
+                .replace(QStringLiteral("{dati}"), ambiente.cartellaDati())
+                .replace(QStringLiteral("{installazione}"), ambiente.cartellaInstallazione());
+        };
+        nome = sostituisci(nome);
+        bersaglio = sostituisci(bersaglio);
+        Resolver::inizializza(QString());
+        if (!QFileInfo::exists(bersaglio)) {
+            QDir().mkpath(QFileInfo(bersaglio).absolutePath());
+            SupportoDB::creaDatabase(bersaglio, {}, {QStringLiteral("CREATE TABLE voci (id VARCHAR(50))")});
+        }
+        QDir().mkpath(ambiente.cartellaInstallazione() + QStringLiteral("/tabelle/voci"));
+        QCOMPARE(messaggioDi([&] { (void)resolver().getConnectionEsterna(nome); }), ResolverGenerico::ESTERNO_NON_VALIDO);
     }
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "SchemaVecchio.h"
 #include "SupportoDB.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace SchemaVecchio;
+
 namespace {
 ResolverGenerico &resolver()
 {
@@ -25,32 +28,6 @@ QString crea(const QString &tabella, const QString &testo)
     return QStringLiteral("CREATE TABLE ") + tabella + QLatin1Char(' ') + testo;
 }
 
-// Tables as older versions of the app wrote them.
-const QString APPUNTAMENTI_VECCHI = QStringLiteral(
-    "CREATE TABLE appuntamenti (id VARCHAR(50) PRIMARY KEY, ts BIGINT, descrizione VARCHAR(255), completato SMALLINT, "
-    "datainizio BIGINT, datafine BIGINT, datapreavviso BIGINT, datacompletamento BIGINT, autorita VARCHAR(255), "
-    "luogo VARCHAR(50), categoria VARCHAR(50), pratica VARCHAR(50))");
-const QString SOGGETTI_VECCHI = QStringLiteral(
-    "CREATE TABLE soggetti (id VARCHAR(50) PRIMARY KEY, ts BIGINT, cognome VARCHAR(50), nome VARCHAR(50), titolo VARCHAR(20), "
-    "codicefiscale VARCHAR(16), partitaiva VARCHAR(11), indirizzo VARCHAR(100), comune VARCHAR(50), telefono VARCHAR(50), "
-    "fax VARCHAR(50), cellulare VARCHAR(50), email VARCHAR(50), pec VARCHAR(50), datanascita BIGINT, luogonascita VARCHAR(50), "
-    "genere SMALLINT, ruolosoggetto VARCHAR(50))");
-const QString SOGGETTI_SENZA_PEC = QStringLiteral(
-    "CREATE TABLE soggetti (id VARCHAR(50) PRIMARY KEY, ts BIGINT, cognome VARCHAR(50), nome VARCHAR(50), titolo VARCHAR(20), "
-    "codicefiscale VARCHAR(16), partitaiva VARCHAR(11), indirizzo VARCHAR(100), comune VARCHAR(50), telefono VARCHAR(50), "
-    "fax VARCHAR(50), cellulare VARCHAR(50), email VARCHAR(50), datanascita BIGINT, luogonascita VARCHAR(50), "
-    "genere SMALLINT, ruolosoggetto VARCHAR(50))");
-const QString SOGGETTIPRATICHE_VECCHI = QStringLiteral(
-    "CREATE TABLE soggettipratiche (id VARCHAR(50) PRIMARY KEY, ts BIGINT, soggetto VARCHAR(50), pratica VARCHAR(50), "
-    "ruolo VARCHAR(50), veicolo VARCHAR(50), difensore VARCHAR(50))");
-
-const QString RIGA_APPUNTAMENTO = QStringLiteral(
-    "INSERT INTO appuntamenti (id, ts, descrizione, datainizio, pratica) VALUES ('A1', 5, 'Udienza', 1700000000000, 'P1')");
-const QString RIGA_SOGGETTO = QStringLiteral(
-    "INSERT INTO soggetti (id, ts, cognome, nome, titolo, codicefiscale, email, datanascita, genere, ruolosoggetto) "
-    "VALUES ('S1', 6, 'D''Amico', 'Rita', 'Avv.', 'DMCRTI70A41H501X', 'rita@studio.it', -86400000, 1, 'Cliente')");
-const QString RIGA_SOGGETTO_PRATICA = QStringLiteral(
-    "INSERT INTO soggettipratiche (id, ts, soggetto, pratica, ruolo, veicolo, difensore) VALUES ('SP1', 7, 'S1', 'P1', 'Cliente', '0', 'S2')");
 // The same rows in the current tables.
 const QString RIGA_SOGGETTO_ATTUALE = QStringLiteral(
     "INSERT INTO soggetti (id, ts, cognome, nome, codicefiscale, email, datanascita, genere, ruolosoggetto) "
@@ -188,6 +165,35 @@ private slots:
                  QStringList{QStringLiteral("A1|Udienza|1700000000000")});
     }
 
+    void schemaFallitoAMetaNonLasciaNulla_data()
+    {
+        QTest::addColumn<QStringList>("fixture");
+        QTest::addColumn<QStringList>("tabelleAttese");
+        QTest::newRow("database nuovo") << QStringList{} << QStringList{};
+        QTest::newRow("prima della tabella delle versioni")
+            << QStringList{APPUNTAMENTI_VECCHI, SOGGETTI_VECCHI, SOGGETTIPRATICHE_VECCHI}
+            << QStringList{QStringLiteral("appuntamenti"), QStringLiteral("soggetti"), QStringLiteral("soggettipratiche")};
+    }
+
+    void schemaFallitoAMetaNonLasciaNulla()
+    {
+        // A view in the place of the last table: its creation fails after
+        // the version table and the other tables were made.
+        QFETCH(QStringList, fixture);
+        QFETCH(QStringList, tabelleAttese);
+        scriviFixture(fixture << QStringLiteral("CREATE VIEW fasi AS SELECT 1 AS id"));
+        try {
+            Resolver::inizializza(QString());
+            QFAIL("apertura riuscita");
+        } catch (const EccezioneUtente &) {
+        }
+        QVERIFY(!resolver().isInizializzato());
+        QStringList tabelle = SupportoDB::valori(resolver().getFileDatabase(), GeneratoreChiavi::chiave(Resolver::PASSWORD_DEFAULT),
+                                                 QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        tabelle.sort();
+        QCOMPARE(tabelle, tabelleAttese);
+    }
+
     void versioneFutura()
     {
         scriviFixture(QStringList{crea(QStringLiteral("informazioni"), QStringLiteral("(versione BIGINT)")), versione(150000)}
@@ -238,7 +244,9 @@ private slots:
     {
         QTest::addColumn<bool>("prosegui");
         QTest::addColumn<QString>("versioneFinale");
-        QTest::newRow("sì: la versione fallita resta indietro, le altre vanno") << true << QStringLiteral("140406");
+        // The stored version is the last one completed with none failed
+        // before it: the failed one is pending again at the next open.
+        QTest::newRow("sì: la versione fallita resta indietro, le altre vanno") << true << QStringLiteral("140222");
         QTest::newRow("no: la corsa finisce") << false << QStringLiteral("140222");
     }
 
@@ -268,6 +276,58 @@ private slots:
         QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{versioneFinale});
         QCOMPARE(valori(QStringLiteral("SELECT cognome FROM soggetti")), QStringList{QStringLiteral("D'Amico")});
         QCOMPARE(valori(QStringLiteral("SELECT soggetto FROM soggettipratiche")), QStringList{QStringLiteral("S1")});
+        // 140406 ran when told to go on.
+        QCOMPARE(SupportoDB::schema(resolver().getConnection()).value(QStringLiteral("soggettipratiche")).contains(QStringLiteral("ruolo VARCHAR(50)")),
+                 !prosegui);
+        QVERIFY(!resolver().isTransazioneAperta());
+
+        // The next open tries the failed version again, and asks again.
+        resolver().chiudiDatabase();
+        ascolto.eventi.clear();
+        Resolver::inizializza(QString());
+        QCOMPARE(ascolto.eventi.first(), QStringLiteral("info:Sono presenti 10 aggiornamenti"));
+        QCOMPARE(ascolto.conta(QStringLiteral("richiedi:Errore durante l'aggiornamento, proseguo con il prossimo?")), 1);
+        QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{versioneFinale});
+        QCOMPARE(valori(QStringLiteral("SELECT soggetto FROM soggettipratiche")), QStringList{QStringLiteral("S1")});
+        QVERIFY(!resolver().isTransazioneAperta());
+    }
+
+    void versioneSaltataNonSegnata_data()
+    {
+        QTest::addColumn<QList<int>>("fallite");
+        QTest::addColumn<int>("registrata");
+        QTest::newRow("nessuna fallita") << QList<int>{} << 3;
+        QTest::newRow("fallita la prima") << QList<int>{1} << 0;
+        QTest::newRow("fallita quella di mezzo") << QList<int>{2} << 1;
+        QTest::newRow("fallita l'ultima") << QList<int>{3} << 2;
+        QTest::newRow("fallite due") << QList<int>{2, 3} << 1;
+    }
+
+    void versioneSaltataNonSegnata()
+    {
+        // Versions that record themselves, as the product's do; a failed one
+        // is told to go on.
+        QFETCH(QList<int>, fallite);
+        QFETCH(int, registrata);
+        Resolver::inizializza(QString());
+        resolver().eseguiQueryUpdate(QStringLiteral("UPDATE informazioni SET versione = 0"));
+        AggiornamentoGenerico::Istruzioni istruzioni;
+        for (int v = 1; v <= 3; ++v) {
+            istruzioni << AggiornamentoGenerico::Istruzione{v, QStringLiteral("CREATE TABLE t%1 (x)").arg(v)};
+            if (fallite.contains(v))
+                istruzioni << AggiornamentoGenerico::Istruzione{v, QStringLiteral("NON SQL")};
+            istruzioni << AggiornamentoGenerico::Istruzione{v, QStringLiteral("UPDATE informazioni SET versione = %1").arg(v)};
+        }
+        ListenerRegistro ascolto;
+        ascolto.risposta = ListenerRegistro::Risposta::Si;
+        AggiornamentoGenerico runner;
+        runner.setListener(&ascolto);
+        runner.applicaAggiornamentiForniti(istruzioni);
+        QCOMPARE(ascolto.eventi.last(), QStringLiteral("completato"));
+        QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{QString::number(registrata)});
+        for (int v = 1; v <= 3; ++v)
+            QCOMPARE(ResolverGenerico::isTabellaEsistente(resolver().getConnection(), QStringLiteral("t%1").arg(v)),
+                     !fallite.contains(v));
         QVERIFY(!resolver().isTransazioneAperta());
     }
 
