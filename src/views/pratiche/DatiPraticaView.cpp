@@ -100,7 +100,9 @@ void DatiPraticaView::riempiFase()
     m_luogo.clear();
     if (fase) {
         // Without the shipped authority table the field stays empty; the rest works.
-        GestoreEccezioni::proteggiGui([&] { m_autoritaSelezionata = fase->getAutorita(); }, m_schermata);
+        const QString id = fase->getIdAutorita();
+        if (!id.isEmpty() && id != QStringLiteral("0"))
+            GestoreEccezioni::proteggiGui([&] { m_autoritaSelezionata = fase->getAutorita(); }, m_schermata);
         GestoreEccezioni::proteggiGui([&] {
             if (const auto luogo = fase->getLuogoAutorita())
                 m_luogo = luogo->getCitta();
