@@ -33,6 +33,7 @@ PannelloCallout {
             model: pannello.modello
             delegate: IconItemRendererOrvan {
                 id: riga
+                palette.text: Colors.coloreLabel
                 required property int index
                 required property var model
                 etichetta: riga.model.etichetta !== undefined ? riga.model.etichetta : riga.model.modelData

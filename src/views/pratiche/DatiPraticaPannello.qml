@@ -226,6 +226,7 @@ Item {
             model: root.pannello.tipiAutorita
             delegate: IconItemRendererOrvan {
                 id: rigaAutorita
+                palette.text: Colors.coloreLabel
                 required property int index
                 required etichetta
                 allineamento: Text.AlignHCenter

@@ -132,12 +132,20 @@ QString DatiPraticaView::getTestoAutorita() const
     return m_autoritaSelezionata ? m_autoritaSelezionata->getDescrizione() : QString();
 }
 
-void DatiPraticaView::setNumero(const QString &t) { m_numero = t; }
-void DatiPraticaView::setAnno(const QString &t) { m_anno = t; }
-void DatiPraticaView::setSerie(const QString &t) { m_serie = t; }
-void DatiPraticaView::setOggetto(const QString &t) { m_oggetto = t; }
-void DatiPraticaView::setNumeroRuolo(const QString &t) { m_numeroRuolo = t; }
-void DatiPraticaView::setAnnoRuolo(const QString &t) { m_annoRuolo = t; }
+void DatiPraticaView::imposta(QString &campo, const QString &testo)
+{
+    if (campo == testo)
+        return;
+    campo = testo;
+    emit campiCambiati();
+}
+
+void DatiPraticaView::setNumero(const QString &t) { imposta(m_numero, t); }
+void DatiPraticaView::setAnno(const QString &t) { imposta(m_anno, t); }
+void DatiPraticaView::setSerie(const QString &t) { imposta(m_serie, t); }
+void DatiPraticaView::setOggetto(const QString &t) { imposta(m_oggetto, t); }
+void DatiPraticaView::setNumeroRuolo(const QString &t) { imposta(m_numeroRuolo, t); }
+void DatiPraticaView::setAnnoRuolo(const QString &t) { imposta(m_annoRuolo, t); }
 
 void DatiPraticaView::salvaFase()
 {

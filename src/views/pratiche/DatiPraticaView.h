@@ -128,6 +128,7 @@ signals:
     void focusNumero();
 
 private:
+    void imposta(QString &campo, const QString &testo);
     void riempiFase();
     void salvaFase();
     void tipoScelto(bool commit, const QVariant &dati);

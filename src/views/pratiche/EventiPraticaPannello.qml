@@ -29,6 +29,7 @@ Item {
             model: root.pannello.lista
             delegate: IconItemRendererOrvan {
                 id: riga
+                palette.text: Colors.coloreLabel
                 required property int index
                 required etichetta
                 required messaggio

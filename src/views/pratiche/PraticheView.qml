@@ -73,6 +73,7 @@ Item {
                 model: root.schermata.pratiche
                 delegate: IconItemRendererOrvan {
                     id: riga
+                    palette.text: Colors.coloreLabel
                     required property int index
                     required etichetta
                     primaRiga: index === 0
@@ -93,6 +94,7 @@ Item {
 
     PannelloCallout {
         objectName: "pannelloOrdinamento"
+        palette.windowText: Colors.coloreLabel
         logica: root.schermata.calloutOrdinamento
         ancora: btnOrdina
         contentItem: Column { // qmllint disable deferred-property-id
@@ -128,6 +130,7 @@ Item {
             model: root.schermata.classiPratiche
             delegate: IconItemRendererOrvan {
                 id: classe
+                palette.text: Colors.coloreLabel
                 required property int index
                 required property string modelData
                 etichetta: modelData
