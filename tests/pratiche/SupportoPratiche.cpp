@@ -10,8 +10,56 @@
 #include "objects/Pratica.h"
 #include "objects/Soggetto.h"
 #include "views/common/NomiSchermate.h"
+#include "testlib/ServerHttpProva.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QUrlQuery>
 
 namespace SupportoPratiche {
+
+namespace {
+// The product's hooks with the statistics pointed at the test's server.
+class HooksStatistiche : public OperazioniPianificateOrvan
+{
+public:
+    explicit HooksStatistiche(QString server) : m_server(std::move(server)) {}
+    [[nodiscard]] QString getStatisticheServer() const override { return m_server; }
+    [[nodiscard]] QString getStatisticheAppId() const override { return QStringLiteral("http://app.prova/"); }
+
+private:
+    QString m_server;
+};
+} // namespace
+
+struct Statistiche::Stato
+{
+    ServerHttpProva server;
+};
+
+Statistiche::Statistiche() : m_stato(std::make_unique<Stato>())
+{
+    m_stato->server.setPredefinita(RispostaHttp::testo(200, "GIF89a", "image/gif"));
+    OperazioniPianificate::setInstance(std::make_unique<HooksStatistiche>(m_stato->server.indirizzo(QStringLiteral("/piwik/"))));
+    OperazioniPianificate::getInstance().avvioApplicazione();
+}
+
+Statistiche::~Statistiche() = default;
+
+QStringList Statistiche::pagine()
+{
+    // A request of our own goes through after the hits already on their way.
+    QNetworkAccessManager rete;
+    QNetworkReply *r = rete.get(QNetworkRequest(QUrl(m_stato->server.indirizzo(QStringLiteral("/sentinella")))));
+    (void)QTest::qWaitFor([r] { return r->isFinished(); }, 10000);
+    delete r;
+    QStringList pagine;
+    for (const RichiestaHttp &x : m_stato->server.richieste())
+        if (x.soloPercorso() == QLatin1String("/piwik/piwik.php"))
+            pagine << x.query().queryItemValue(QStringLiteral("action_name"), QUrl::FullyDecoded);
+    return pagine;
+}
 
 void apriDatabase()
 {

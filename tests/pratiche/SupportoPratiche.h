@@ -20,6 +20,20 @@ class Soggetto;
 // navigator with stand-ins for the areas they push, and fixture records.
 namespace SupportoPratiche {
 void apriDatabase();
+
+// The statistics pages the screens record, received by a local server.
+class Statistiche
+{
+public:
+    Statistiche();
+    ~Statistiche();
+    // The pages received so far, in arrival order.
+    QStringList pagine();
+
+private:
+    struct Stato;
+    std::unique_ptr<Stato> m_stato;
+};
 void registraPratiche(Navigatore &navigatore);
 
 std::shared_ptr<Pratica> pratica(int numero, int anno, const QString &serie, const QString &oggetto,

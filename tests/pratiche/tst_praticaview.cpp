@@ -16,7 +16,9 @@
 #include "objects/Soggetto.h"
 #include "objects/SoggettoPratica.h"
 #include "objects/TipoFase.h"
+#include "objects/Comune.h"
 #include "views/common/AppuntamentoSelector.h"
+#include "views/common/ComuneSelector.h"
 #include "views/common/CalloutControl.h"
 #include "views/common/ContattoSelector.h"
 #include "views/common/NomiSchermate.h"
@@ -27,6 +29,7 @@
 #include "views/pratiche/DatiPraticaView.h"
 #include "views/pratiche/EventiPraticaView.h"
 #include "views/pratiche/PraticaView.h"
+#include "views/pratiche/PraticheView.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -449,6 +452,40 @@ private slots:
         QVERIFY(v->salva(true));
     }
 
+    void luogoScelto()
+    {
+        const auto p = pratica(3, 2014, QString(), QStringLiteral("Causa"));
+        auto f = std::make_shared<Fase>();
+        f->setIdTipoFase(QStringLiteral("1"));
+        p->getFasiTemporaneo()->append(f);
+        p->salva();
+        auto *v = apri(Pratiche::getFromId(p->getId()));
+        v->getViewDatiPratica()->setNumeroRuolo(QStringLiteral("77"));
+        v->getViewDatiPratica()->selezioneLuogo();
+        QCOMPARE(nav->getNomeCorrente(), NomiSchermate::COMUNI);
+        QVERIFY(ComuneSelector::getInstance().isSeleziona());
+        auto roma = std::make_shared<Comune>();
+        roma->setCitta(QStringLiteral("Roma"));
+        roma->salva();
+        ComuneSelector::getInstance().setOggettoSelezionato(roma);
+        nav->popView();
+        auto *dati = corrente()->getViewDatiPratica();
+        QCOMPARE(corrente()->getIndiceBottoneOld(), 0);
+        QCOMPARE(dati->getLuogoAutorita(), QStringLiteral("Roma"));
+        QCOMPARE(dati->getNumeroRuolo(), QStringLiteral("77")); // copied before the push
+        QVERIFY(!ComuneSelector::getInstance().isSeleziona());
+    }
+
+    void uscitaConSi()
+    {
+        auto *v = nuovaConFase(9);
+        v->esci();
+        rispondi(true);
+        QCOMPARE(nav->getNomeCorrente(), NomiSchermate::PRATICHE);
+        QCOMPARE(conta(Definizioni::TABELLAPRATICHE), 1);
+        QCOMPARE(conta(Definizioni::TABELLAFASI), 1);
+    }
+
     void iconaEliminaPerDensita_data()
     {
         QTest::addColumn<double>("fattore");
@@ -477,4 +514,75 @@ std::shared_ptr<Pratica> TestPraticaView::nuovaDaDb()
 }
 
 ORVAN_TEST(TestPraticaView)
+
+// The statistics pages of the list and of the case-file panels.
+class TestStatistichePratiche : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+    std::unique_ptr<Statistiche> statistiche;
+    std::unique_ptr<Navigatore> nav;
+
+    template<typename T>
+    T *corrente() { return qobject_cast<T *>(nav->getSchermataCorrente()); }
+
+private slots:
+    void init()
+    {
+        ambiente.azzera();
+        statistiche = std::make_unique<Statistiche>();
+        apriDatabase();
+        nav = std::make_unique<Navigatore>();
+        registraPratiche(*nav);
+        nav->pushView(NomiSchermate::PRATICHE);
+    }
+    void cleanup()
+    {
+        nav.reset();
+        statistiche.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void nuovaPraticaEPrimaFase()
+    {
+        auto *lista = corrente<PraticheView>();
+        lista->nuovo();
+        // Recorded at the press, even when no class is chosen.
+        QCOMPARE(statistiche->pagine(), QStringList{"pratica/nuova_pratica"});
+        lista->scegliClasse(1);
+        auto *dati = corrente<PraticaView>()->getViewDatiPratica();
+        dati->getCalloutNuovaFase()->scegli(0);
+        // The first phase records nothing; the next one does.
+        QCOMPARE(statistiche->pagine(), (QStringList{"pratica/nuova_pratica", "pratica/classe/Penale"}));
+        dati->nuovaFase();
+        QCOMPARE(statistiche->pagine().last(), QStringLiteral("pratica/nuova_fase"));
+    }
+
+    void pannelli_data()
+    {
+        QTest::addColumn<int>("pannello");
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("schermata");
+        QTest::newRow("aggiungi soggetto") << 1 << "pratica/aggiungi_contatto" << NomiSchermate::CONTATTI;
+        QTest::newRow("nuovo evento, pratica salvata") << 2 << "pratica/nuovo_evento" << NomiSchermate::APPUNTAMENTO;
+    }
+    void pannelli()
+    {
+        QFETCH(int, pannello);
+        QFETCH(QString, pagina);
+        QFETCH(QString, schermata);
+        PraticaSelector::getInstance().setOggettoDaAprire(pratica(3, 2014, QString(), QStringLiteral("Causa")));
+        nav->pushView(NomiSchermate::PRATICA);
+        auto *v = corrente<PraticaView>();
+        if (pannello == 1)
+            v->getViewContattiPratica()->aggiungiHandler();
+        else
+            v->getViewEventiPratica()->nuovoEventoClickHandler();
+        QVERIFY(!CodaPopUpSiNo::getInstance().isAperto());
+        QCOMPARE(nav->getNomeCorrente(), schermata);
+        QCOMPARE(statistiche->pagine(), QStringList{pagina});
+    }
+};
+
+ORVAN_TEST(TestStatistichePratiche)
 #include "tst_praticaview.moc"

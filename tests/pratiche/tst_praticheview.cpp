@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
+#include "testlib/Dispositivo.h"
 #include "testlib/RegistroTest.h"
 
 #include "Navigatore.h"
@@ -132,6 +133,19 @@ private slots:
         // An empty result after creation is an empty list, never the placeholder.
         QVERIFY(!v->isListaVuota());
         QCOMPARE(conta(Definizioni::TABELLAPRATICHE), 5);
+    }
+
+    void filtroSuIos()
+    {
+        suDispositivo(160, 480, 800, QStringLiteral("iOS 17"));
+        cinque();
+        auto *v = apri();
+        v->testoModificato(QStringLiteral("Zeta"));
+        QCOMPARE(v->getPratiche()->size(), 4); // the field alone filters nothing
+        v->ordina(Definizioni::ORDINA_NUMERO);
+        QCOMPARE(v->getPratiche()->size(), 4); // sorted by the last searched text
+        v->cerca(QStringLiteral("Zeta"));
+        QCOMPARE(v->getPratiche()->size(), 1);
     }
 
     void soloAperte_data()
