@@ -318,7 +318,9 @@ void DatiPraticaView::selezioneLuogo()
     // The button is disabled without a phase: the place has nowhere to go.
     if (!PraticaUtil::getFaseSelezionata())
         return;
-    ComuneSelector::getInstance().setSeleziona(true);
-    salvaCampi();
-    m_schermata->apriDaPannello(NomiSchermate::COMUNI, Transizione::Predefinita);
+    GestoreEccezioni::proteggiGui([this] {
+        ComuneSelector::getInstance().setSeleziona(true);
+        salvaCampi();
+        m_schermata->apriDaPannello(NomiSchermate::COMUNI, Transizione::Predefinita);
+    }, m_schermata);
 }

@@ -131,13 +131,15 @@ void PraticheView::scegliClasse(int indice)
 {
     if (indice < 0 || indice >= m_classi.size())
         return;
-    const QString classe = m_classi.at(indice);
-    auto pratica = std::make_shared<Pratica>();
-    GestoreStatistiche::registra(Stats::CLASSE_PRATICA + classe);
-    pratica->setClassePratica(classe);
-    PraticaSelector::getInstance().setOggettoDaAprire(pratica);
-    m_calloutClassi->close();
-    apriSchermata(NomiSchermate::PRATICA, QVariant(), Transizione::Dissolvenza);
+    GestoreEccezioni::proteggiGui([&] {
+        const QString classe = m_classi.at(indice);
+        auto pratica = std::make_shared<Pratica>();
+        GestoreStatistiche::registra(Stats::CLASSE_PRATICA + classe);
+        pratica->setClassePratica(classe);
+        PraticaSelector::getInstance().setOggettoDaAprire(pratica);
+        m_calloutClassi->close();
+        apriSchermata(NomiSchermate::PRATICA, QVariant(), Transizione::Dissolvenza);
+    }, this);
 }
 
 void PraticheView::apri(int indice)
