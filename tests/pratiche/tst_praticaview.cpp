@@ -31,6 +31,7 @@
 #include "views/pratiche/PraticaView.h"
 #include "views/pratiche/PraticheView.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -450,6 +451,36 @@ private slots:
         QCOMPARE(v->getViewDatiPratica()->getTestoAutorita(), QString());
         v->getViewDatiPratica()->setOggetto(QStringLiteral("Nuovo oggetto"));
         QVERIFY(v->salva(true));
+    }
+
+    void ruoliDelleRighe()
+    {
+        const auto p = pratica(3, 2014, QString(), QStringLiteral("Causa"));
+        auto e = evento(QStringLiteral("Deposito"), QDateTime(QDate(2014, 3, 10), QTime(9, 5)));
+        e->setCategoria(Appuntamento::CATEGORIA_EVENTOESTERNO);
+        e->setPratica(p.get());
+        e->salva();
+        auto *v = apri(p);
+        auto *soggetti = v->getViewContattiPratica()->getLista();
+        QAbstractItemModelTester tester(soggetti, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        PraticaUtil::addContattoPratica(soggetto(QStringLiteral("Rossi"), QStringLiteral("Mario")).get());
+        const auto ruoli = soggetti->roleNames();
+        QCOMPARE(ruoli.value(ListaDBObject::RuoloEtichetta), QByteArray("etichetta"));
+        QCOMPARE(ruoli.value(ListaDBObject::RuoloMessaggio), QByteArray("messaggio"));
+        QCOMPARE(ruoli.value(ListaDBObject::RuoloIcona), QByteArray("icona"));
+        QCOMPARE(soggetti->data(soggetti->index(0), ListaDBObject::RuoloEtichetta).toString(),
+                 QStringLiteral("Cliente Rossi Mario"));
+        auto *eventi = v->getViewEventiPratica()->getLista();
+        QAbstractItemModelTester testerEventi(eventi, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(eventi->data(eventi->index(0), ListaDBObject::RuoloEtichetta).toString(),
+                 QStringLiteral("10 Marzo 2014 09:05 Evento esterno"));
+        QCOMPARE(eventi->data(eventi->index(0), ListaDBObject::RuoloMessaggio).toString(), QStringLiteral("Deposito"));
+        QVERIFY(eventi->data(eventi->index(0), ListaDBObject::RuoloIcona).toUrl().toString().endsWith(
+            QStringLiteral("/eventoesterno48.png")));
+        // A list without a row function shows the record's text form alone.
+        const auto semplice = ListaDBObject::crea({p});
+        QCOMPARE(semplice->data(semplice->index(0), ListaDBObject::RuoloEtichetta).toString(), p->toString());
+        QCOMPARE(semplice->data(semplice->index(0), ListaDBObject::RuoloMessaggio).toString(), QString());
     }
 
     void luogoScelto()
