@@ -35,7 +35,7 @@ Item {
                 required messaggio
                 required property url icona
                 sorgenteIcona: icona
-                font.bold: true
+                etichettaGrassetto: true
                 primaRiga: index === 0
                 onClicked: root.pannello.changingHandler(riga.index)
             }
