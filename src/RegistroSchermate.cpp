@@ -14,6 +14,8 @@
 #include "views/info/OrvanMobileInfoView.h"
 #include "views/info/RichiediDemoViewNew.h"
 #include "views/login/LoginView.h"
+#include "views/pratiche/PraticaView.h"
+#include "views/pratiche/PraticheView.h"
 #include "views/strumenti/StrumentiView.h"
 #include "views/strumenti/TemiView.h"
 
@@ -39,5 +41,7 @@ void registraSchermate(Navigatore &n)
     aggiungi<ImpostazioniAgendaView>(n, NomiSchermate::IMPOSTAZIONI_AGENDA, "views/impostazioni/ImpostazioniAgendaView.qml");
     aggiungi<OrvanInfoView>(n, NomiSchermate::INFO, "views/info/OrvanInfoView.qml");
     aggiungi<OrvanMobileInfoView>(n, NomiSchermate::INFO_MOBILE, "views/info/OrvanMobileInfoView.qml");
+    aggiungi<PraticheView>(n, NomiSchermate::PRATICHE, "views/pratiche/PraticheView.qml");
+    aggiungi<PraticaView>(n, NomiSchermate::PRATICA, "views/pratiche/PraticaView.qml");
     aggiungi<RichiediDemoViewNew>(n, NomiSchermate::RICHIEDI_DEMO, "views/info/RichiediDemoViewNew.qml");
 }

@@ -26,6 +26,12 @@ QVariant ListaDBObject::data(const QModelIndex &indice, int ruolo) const
         return o->toString();
     case RuoloId:
         return o->getId();
+    case RuoloEtichetta:
+        return aspetto(indice.row()).etichetta;
+    case RuoloMessaggio:
+        return aspetto(indice.row()).messaggio;
+    case RuoloIcona:
+        return aspetto(indice.row()).icona;
     default:
         return {};
     }
@@ -33,7 +39,11 @@ QVariant ListaDBObject::data(const QModelIndex &indice, int ruolo) const
 
 QHash<int, QByteArray> ListaDBObject::roleNames() const
 {
-    return {{Qt::DisplayRole, "testo"}, {RuoloId, "idOggetto"}};
+    return {{Qt::DisplayRole, "testo"},
+            {RuoloId, "idOggetto"},
+            {RuoloEtichetta, "etichetta"},
+            {RuoloMessaggio, "messaggio"},
+            {RuoloIcona, "icona"}};
 }
 
 std::shared_ptr<DBObject> ListaDBObject::at(int i) const
@@ -103,4 +113,21 @@ void ListaDBObject::aggiornato(int i)
     if (i < 0 || i >= size())
         return;
     emit dataChanged(index(i), index(i));
+}
+
+void ListaDBObject::setFunzioneRiga(FunzioneRiga funzione)
+{
+    m_funzioneRiga = std::move(funzione);
+    if (!m_elementi.isEmpty())
+        emit dataChanged(index(0), index(size() - 1));
+}
+
+ListaDBObject::AspettoRiga ListaDBObject::aspetto(int i) const
+{
+    const auto o = at(i);
+    if (!o)
+        return {};
+    if (m_funzioneRiga)
+        return m_funzioneRiga(*o);
+    return {o->toString(), QString(), QUrl()};
 }

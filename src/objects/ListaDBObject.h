@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/TipiQml.h"
 #include "objects/DBObject.h"
 
 #include <QAbstractListModel>
+#include <QString>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 // An editing list of records, shared by whoever holds it (a case file, the
@@ -12,10 +16,22 @@
 class ListaDBObject : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
     Q_PROPERTY(int count READ size NOTIFY countChanged)
 
 public:
-    enum Ruoli { RuoloId = Qt::UserRole + 1 };
+    enum Ruoli { RuoloId = Qt::UserRole + 1, RuoloEtichetta, RuoloMessaggio, RuoloIcona };
+    Q_ENUM(Ruoli)
+
+    // What a row shows of its record: label line, message line, icon.
+    struct AspettoRiga
+    {
+        QString etichetta;
+        QString messaggio;
+        QUrl icona;
+    };
+    using FunzioneRiga = std::function<AspettoRiga(const DBObject &)>;
 
     explicit ListaDBObject(ListaOggetti elementi = {}, QObject *genitore = nullptr);
     static std::shared_ptr<ListaDBObject> crea(ListaOggetti elementi = {});
@@ -59,9 +75,15 @@ public:
     // Tells the observers that the entry was edited in place.
     void aggiornato(int i);
 
+    // The rows' own label function; without one a row shows the record's
+    // text form as its label, with no message and no icon.
+    void setFunzioneRiga(FunzioneRiga funzione);
+    [[nodiscard]] AspettoRiga aspetto(int i) const;
+
 signals:
     void countChanged();
 
 private:
     ListaOggetti m_elementi;
+    FunzioneRiga m_funzioneRiga;
 };

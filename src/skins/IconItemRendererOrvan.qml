@@ -14,6 +14,7 @@ ItemDelegate {
     // 48 pixels before scaling (padding is 2 before scaling).
     property int lato: Misure.padding * 24
     property int allineamento: Text.AlignLeft
+    property bool etichettaGrassetto: false
     readonly property IconItemRendererOrvanLogica logica: IconItemRendererOrvanLogica {
         selezionato: riga.highlighted
         premuto: riga.down
@@ -49,6 +50,7 @@ ItemDelegate {
                 horizontalAlignment: riga.allineamento
                 color: riga.palette.text
                 font.pixelSize: Misure.medLabelSize
+                font.bold: riga.etichettaGrassetto
             }
             Text {
                 objectName: "messaggio"

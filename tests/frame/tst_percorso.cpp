@@ -7,15 +7,23 @@
 #include "Orvan.h"
 #include "RegistroSchermate.h"
 #include "common/Definizioni.h"
+#include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/AggiornamentoGenerico.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
 #include "stats/GestoreStatistiche.h"
 #include "views/EulaView.h"
+#include "views/OrvanHomeView.h"
 #include "views/common/PopUpOk.h"
 #include "views/common/PopUpSiNo.h"
 #include "views/login/LoginView.h"
+#include "control/PraticaUtil.h"
+#include "objects/ListaDBObject.h"
+#include "objects/Soggetto.h"
+#include "views/pratiche/DatiPraticaView.h"
+#include "views/pratiche/PraticaView.h"
+#include "views/pratiche/PraticheView.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -173,4 +181,96 @@ private slots:
 };
 
 ORVAN_TEST(TestPercorso)
+
+// A case file made in the real app: from the home menu to the list, a new
+// civil case file with a phase and a party saved, back to the list showing
+// it, and the app started again with the case file still there.
+class TestPercorsoPratica : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+    static bool entra(App &app)
+    {
+        if (!app.avvia() || !QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("LoginView")); }))
+            return false;
+        QMetaObject::invokeMethod(app.elemento("btnLogin"), "clicked");
+        (void)QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("EulaView")) || app.paginaDi(QStringLiteral("OrvanHomeView")); },
+                        60000);
+        if (app.paginaDi(QStringLiteral("EulaView")))
+            QMetaObject::invokeMethod(app.elemento("btnAccetto"), "clicked");
+        return QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("OrvanHomeView")); });
+    }
+    static int righeLista(App &app)
+    {
+        auto *lista = app.elemento("lista");
+        auto *vista = lista ? lista->property("vista").value<QQuickItem *>() : nullptr;
+        return vista ? vista->property("count").toInt() : -1;
+    }
+
+private slots:
+    void init() { ambiente.azzera(); }
+    void cleanup() { RaccoltaAvvisi::rimuovi(); }
+
+    void nuovaPraticaSalvataEDopoRiavvio()
+    {
+        RaccoltaAvvisi::avvisi().clear();
+        RaccoltaAvvisi::installa();
+        {
+            App app;
+            QVERIFY(entra(app));
+            qobject_cast<OrvanHomeView *>(app.nav().getSchermataCorrente())->premi(QStringLiteral("Pratiche"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("PraticheView")));
+            QVERIFY(app.elemento("listaVuota")->isVisible());
+            QVERIFY(QMetaObject::invokeMethod(app.elemento("btnNuovo"), "clicked"));
+            auto *lista = qobject_cast<PraticheView *>(app.nav().getSchermataCorrente());
+            QVERIFY(lista && lista->getCalloutClassi()->isAperto());
+            lista->scegliClasse(0);
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("PraticaView")));
+
+            auto *pv = qobject_cast<PraticaView *>(app.nav().getSchermataCorrente());
+            auto *dati = pv->getViewDatiPratica();
+            QTRY_VERIFY(dati->getCalloutNuovaFase()->isAperto());
+            dati->getCalloutNuovaFase()->scegli(1);
+            QCOMPARE(dati->getTestoFase(), QStringLiteral("Appello"));
+            auto *numero = app.elemento("numero");
+            QVERIFY(numero);
+            numero->setProperty("text", QStringLiteral("42"));
+            QVERIFY(QMetaObject::invokeMethod(numero, "textEdited"));
+            auto *oggetto = app.elemento("oggetto");
+            oggetto->setProperty("text", QStringLiteral("Rossi contro Bianchi"));
+            QVERIFY(QMetaObject::invokeMethod(oggetto, "textEdited"));
+            auto contatto = std::make_shared<Soggetto>();
+            contatto->setCognome(QStringLiteral("Rossi"));
+            contatto->setNome(QStringLiteral("Mario"));
+            contatto->setRuoloSoggetto(Definizioni::RUOLOSOGGETTOCLIENTE);
+            contatto->salva();
+            PraticaUtil::addContattoPratica(contatto.get());
+            QVERIFY(QMetaObject::invokeMethod(app.elemento("btnSalva"), "clicked"));
+
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("PraticheView")));
+            QVERIFY(!PopUpOk::getInstance().isAperto());
+            QTRY_COMPARE(righeLista(app), 1);
+            lista = qobject_cast<PraticheView *>(app.nav().getSchermataCorrente());
+            QCOMPARE(lista->getPratiche()->at(0)->toString(), QStringLiteral("42/%1 Rossi contro Bianchi (Aperta)").arg(Orologio::adessoData().date().year()));
+        }
+        nuovaEsecuzione();
+        {
+            App app;
+            QVERIFY(entra(app));
+            qobject_cast<OrvanHomeView *>(app.nav().getSchermataCorrente())->premi(QStringLiteral("Pratiche"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("PraticheView")));
+            QTRY_COMPARE(righeLista(app), 1);
+            auto *lista = qobject_cast<PraticheView *>(app.nav().getSchermataCorrente());
+            lista->apri(0);
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("PraticaView")));
+            QCOMPARE(PraticaUtil::getFasi()->size(), 1);
+            QCOMPARE(PraticaUtil::getContattiPratica()->size(), 1);
+        }
+        RaccoltaAvvisi::rimuovi();
+        QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
+    }
+};
+
+ORVAN_TEST(TestPercorsoPratica)
 #include "tst_percorso.moc"

@@ -13,6 +13,17 @@
 #include "views/database/RipristinoView.h"
 #include "views/login/LoginView.h"
 #include "views/strumenti/StrumentiView.h"
+#include "common/Definizioni.h"
+#include "control/Agenda.h"
+#include "control/PraticaUtil.h"
+#include "objects/Appuntamento.h"
+#include "objects/Pratica.h"
+#include "objects/Soggetto.h"
+#include "views/common/PraticaSelector.h"
+#include "views/pratiche/CalloutNuovaFase.h"
+#include "views/pratiche/DatiPraticaView.h"
+#include "views/pratiche/PraticaView.h"
+#include "views/pratiche/PraticheView.h"
 #include "common/Orologio.h"
 #include "properties/FontiDispositivo.h"
 #include "properties/Properties.h"
@@ -33,6 +44,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <vector>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -207,6 +219,12 @@ int main(int argc, char *argv[])
         return [&nav, nome] { return nav.getNomeCorrente() == QLatin1String(nome); };
     };
     auto *splash = finestra->findChild<QQuickItem *>(QStringLiteral("splash"));
+    // A control of the page on screen, to anchor a drop-down on.
+    const auto elemento = [&](const char *nome) -> QObject * {
+        auto *pila = finestra->findChild<QQuickItem *>(QStringLiteral("pila"));
+        auto *pagina = pila ? pila->property("currentItem").value<QQuickItem *>() : nullptr;
+        return pagina ? pagina->findChild<QQuickItem *>(QLatin1String(nome)) : nullptr;
+    };
     const std::vector<Tappa> tappe{
         {QStringLiteral("01-splash"), {}, {}},
         {QStringLiteral("02-login-primo-avvio"), {}, [&] { return su("LoginView")() && splash && !splash->isVisible(); }},
@@ -246,8 +264,96 @@ int main(int argc, char *argv[])
              }
          },
          su("TestView")},
-        {QStringLiteral("12-login-password"),
+        {QStringLiteral("12-pratiche-vuota"),
          [&] {
+             nav.popToFirstView(Transizione::Nessuna);
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Pratiche"));
+         },
+         su("PraticheView")},
+        {QStringLiteral("13-pratiche-classi"), [&] { corrente<PraticheView>(nav)->nuovo(elemento("btnNuovo")); }, {}},
+        {QStringLiteral("14-pratica-prima-fase"), [&] { corrente<PraticheView>(nav)->scegliClasse(0); },
+         su("PraticaView")},
+        {QStringLiteral("15-pratica-dati"),
+         [&] {
+             auto *dati = corrente<PraticaView>(nav)->getViewDatiPratica();
+             dati->getCalloutNuovaFase()->scegli(1);
+             dati->setNumero(QStringLiteral("128"));
+             dati->setSerie(QStringLiteral("A"));
+             dati->setOggetto(QStringLiteral("Risarcimento danni Rossi contro Assicurazioni Bianchi"));
+             dati->setNumeroRuolo(QStringLiteral("4521"));
+             dati->setAnnoRuolo(QStringLiteral("2013"));
+         },
+         {}},
+        {QStringLiteral("16-pratica-fasi"),
+         [&] {
+             auto *dati = corrente<PraticaView>(nav)->getViewDatiPratica();
+             dati->nuovaFase();
+             dati->getCalloutNuovaFase()->scegli(2);
+             dati->scegliFase(elemento("btnFase"));
+         },
+         {}},
+        {QStringLiteral("17-pratica-soggetti"),
+         [&] {
+             auto *pv = corrente<PraticaView>(nav);
+             pv->getViewDatiPratica()->sceltaFase(0);
+             for (const auto &[cognome, nome, ruolo] :
+                  {std::tuple{"Rossi", "Mario", Definizioni::RUOLOSOGGETTOCLIENTE},
+                   std::tuple{"Assicurazioni Bianchi", "", Definizioni::RUOLOSOGGETTOCONTROPARTE},
+                   std::tuple{"Verdi", "Anna", Definizioni::RUOLOSOGGETTOAVVOCATO}}) {
+                 auto s = std::make_shared<Soggetto>();
+                 s->setCognome(QString::fromUtf8(cognome));
+                 s->setNome(QString::fromUtf8(nome));
+                 s->setRuoloSoggetto(ruolo);
+                 s->salva();
+                 PraticaUtil::addContattoPratica(s.get());
+             }
+             pv->sposta(1);
+         },
+         {}},
+        {QStringLiteral("18-pratica-eventi"),
+         [&] {
+             auto *pv = corrente<PraticaView>(nav);
+             pv->salva(false);
+             for (const auto &[descrizione, giorni, categoria] :
+                  {std::tuple{"Prima udienza di comparizione", 20, Appuntamento::CATEGORIA_UDIENZA},
+                   std::tuple{"Deposito memoria istruttoria", 40, Appuntamento::CATEGORIA_ADEMPIMENTO}}) {
+                 auto a = Agenda::getNuovoAppuntamento();
+                 a->setDescrizione(QString::fromUtf8(descrizione));
+                 a->setDataInizio(a->getDataInizio().addDays(giorni));
+                 a->setOraFine(a->getDataInizio().addSecs(3600));
+                 a->setCategoria(categoria);
+                 PraticaUtil::addAppuntamentoPratica(a, pv->getPratica().get());
+             }
+             pv->sposta(2);
+         },
+         {}},
+        {QStringLiteral("19-pratiche-piena"),
+         [&] {
+             for (int n : {7, 35}) {
+                 auto p = std::make_shared<Pratica>();
+                 p->setNumeroPratica(n);
+                 p->setAnnoPratica(2013);
+                 p->setClassePratica(Definizioni::CLASSEPENALE);
+                 p->setOggetto(QStringLiteral("Procedimento penale a carico di Neri"));
+                 p->salva();
+             }
+             corrente<PraticaView>(nav)->salva(true);
+         },
+         su("PraticheView")},
+        {QStringLiteral("20-pratiche-ordina"),
+         [&] { corrente<PraticheView>(nav)->apriOrdinamento(elemento("calloutOrdinamento")); }, {}},
+        {QStringLiteral("21-tablet-pratiche"),
+         [&] {
+             corrente<PraticheView>(nav)->getCalloutOrdinamento()->close();
+             finestra->resize(800, 1280);
+         },
+         {}},
+        {QStringLiteral("22-tablet-pratica-dati"), [&] { corrente<PraticheView>(nav)->apri(0); }, su("PraticaView")},
+        {QStringLiteral("23-login-password"),
+         [&] {
+             finestra->resize(480, 800);
+             PraticaUtil::reset();
+             PraticaSelector::getInstance().resetOggettoDaAprire();
              // A database keyed with the user's password: the field shows.
              Preferenze::setPreferenzaBoolean(DefinizioniCommon::DATABASECIFRATO, true);
              nav.popToFirstView(Transizione::Nessuna);

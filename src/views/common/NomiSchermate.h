@@ -22,6 +22,10 @@ inline const QString RICHIEDI_DEMO = QStringLiteral("RichiediDemoViewNew");
 
 // Screens the menus lead to.
 inline const QString PRATICHE = QStringLiteral("PraticheView");
+inline const QString PRATICA = QStringLiteral("PraticaView");
+// Screens the case-file panels push.
+inline const QString CONTATTO = QStringLiteral("Contatto");
+inline const QString APPUNTAMENTO = QStringLiteral("AppuntamentoView");
 inline const QString CONTATTI = QStringLiteral("ContattiView");
 inline const QString RICERCA = QStringLiteral("RicercaView");
 inline const QString NOTE = QStringLiteral("NoteView");

@@ -1,0 +1,143 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The case-file list: filter field, sort drop-down, new button with its
+// class drop-down, and the rows (or the placeholder of an empty office).
+Item {
+    id: root
+    required property PraticheView schermata
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata.titolo
+            navigazione: ToolButton {
+                objectName: "btnIndietro"
+                icon.source: root.schermata.iconaIndietro
+                icon.color: "transparent"
+                onClicked: root.schermata.indietro()
+            }
+            ToolButton {
+                id: btnOrdina
+                objectName: "calloutOrdinamento"
+                text: "Ordina"
+                palette.buttonText: Colors.coloreLabel
+                font.pixelSize: Misure.medLabelSize
+                onClicked: root.schermata.apriOrdinamento(btnOrdina)
+            }
+            ToolButton {
+                id: btnNuovo
+                objectName: "btnNuovo"
+                visible: root.schermata.nuovoVisibile
+                icon.source: root.schermata.iconaNuovo
+                icon.color: "transparent"
+                onClicked: root.schermata.nuovo(btnNuovo)
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Misure.padding
+            spacing: Misure.padding
+            TextInputSkinOrvan {
+                id: testoRicerca
+                objectName: "testoRicerca"
+                Layout.fillWidth: true
+                placeholderText: "Cerca"
+                onTextChanged: root.schermata.testoModificato(text)
+            }
+            ToolButton {
+                objectName: "btnCerca"
+                icon.source: root.schermata.iconaCerca
+                icon.color: "transparent"
+                onClicked: root.schermata.cerca(testoRicerca.text)
+            }
+        }
+
+        Item {
+            objectName: "gruppo"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListSkinOrvan {
+                objectName: "lista"
+                anchors.fill: parent
+                visible: !root.schermata.listaVuota
+                model: root.schermata.pratiche
+                delegate: IconItemRendererOrvan {
+                    id: riga
+                    palette.text: Colors.coloreLabel
+                    required property int index
+                    required etichetta
+                    primaRiga: index === 0
+                    onClicked: root.schermata.apri(riga.index)
+                }
+            }
+            GroupListaVuota {
+                objectName: "listaVuota"
+                anchors.fill: parent
+                visible: root.schermata.listaVuota
+                iconaGrande: "nientepratiche"
+                testo1: "Non ci sono pratiche"
+                iconaPiccola: "plusgrigio"
+                testo2: "Premi il pulsante + in alto a destra per inserirne una nuova!"
+            }
+        }
+    }
+
+    PannelloCallout {
+        objectName: "pannelloOrdinamento"
+        palette.windowText: Colors.coloreLabel
+        logica: root.schermata.calloutOrdinamento
+        ancora: btnOrdina
+        contentItem: Column { // qmllint disable deferred-property-id
+            spacing: Misure.padding
+            Repeater {
+                model: root.schermata.ordinamenti
+                delegate: RadioButton {
+                    id: scelta
+                    required property string modelData
+                    objectName: "btn" + modelData
+                    text: modelData
+                    checked: root.schermata.sceltaOrdinamento === modelData
+                    onClicked: root.schermata.ordina(scelta.modelData)
+                }
+            }
+            CheckBox {
+                objectName: "checkboxSoloAperte"
+                text: "Solo pratiche aperte"
+                checked: root.schermata.soloAperte
+                onClicked: root.schermata.impostaSoloAperte(checked)
+            }
+        }
+    }
+
+    PannelloCallout {
+        objectName: "pannelloClassi"
+        logica: root.schermata.calloutClassi
+        ancora: btnNuovo
+        contentItem: ListView { // qmllint disable deferred-property-id
+            objectName: "listaClassi"
+            implicitWidth: Misure.littleButtonWidth * 3
+            implicitHeight: contentHeight
+            model: root.schermata.classiPratiche
+            delegate: IconItemRendererOrvan {
+                id: classe
+                palette.text: Colors.coloreLabel
+                required property int index
+                required property string modelData
+                etichetta: modelData
+                allineamento: Text.AlignHCenter
+                primaRiga: index === 0
+                onClicked: root.schermata.scegliClasse(classe.index)
+            }
+        }
+    }
+}
