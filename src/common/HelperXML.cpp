@@ -67,6 +67,42 @@ bool isNumeroDecimale(QStringView t)
     return i == n;
 }
 
+// A character XML 1.0 can hold: tab, line feed, carriage return, and from the
+// space on, except U+FFFE and U+FFFF; a surrogate only as part of a pair.
+bool isCarattereXML(char16_t c)
+{
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r';
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+// The text without the characters a document cannot hold: one of them,
+// pasted into a record, made every posted message unreadable to the peer.
+QString testoAmmesso(const QString &testo)
+{
+    const qsizetype n = testo.size();
+    auto ammesso = [&](qsizetype i) {
+        const char16_t c = testo.at(i).unicode();
+        if (QChar::isHighSurrogate(c))
+            return i + 1 < n && QChar::isLowSurrogate(testo.at(i + 1).unicode());
+        if (QChar::isLowSurrogate(c))
+            return i > 0 && QChar::isHighSurrogate(testo.at(i - 1).unicode());
+        return isCarattereXML(c);
+    };
+    qsizetype i = 0;
+    while (i < n && ammesso(i))
+        ++i;
+    if (i == n)
+        return testo;
+    QString r;
+    r.reserve(n);
+    r.append(QStringView(testo).left(i));
+    for (; i < n; ++i)
+        if (ammesso(i))
+            r.append(testo.at(i));
+    return r;
+}
+
 // The text of a file that arrived, parsed as the whole-file forms report it.
 QDomDocument documentoDaFile(const QString &testo)
 {
@@ -183,7 +219,7 @@ QStringList HelperXML::getMultiString(const QDomElement &elemento, const QString
 void HelperXML::aggiungi(QDomDocument &documento, QDomElement &elemento, const QString &nome, const QString &testo)
 {
     QDomElement figlio = documento.createElement(nome);
-    figlio.appendChild(documento.createTextNode(testo));
+    figlio.appendChild(documento.createTextNode(testoAmmesso(testo)));
     elemento.appendChild(figlio);
 }
 

@@ -28,7 +28,10 @@ public:
 
     [[nodiscard]] static QDomElement getFiglioXML(const QDomElement &elemento, const QString &nome);
     [[nodiscard]] static QStringList getMultiString(const QDomElement &elemento, const QString &nome);
-    // Appends <nome>testo</nome> to the element.
+    // Appends <nome>testo</nome> to the element: the one writer of texts into
+    // the documents that go out. Characters XML 1.0 cannot hold (controls but
+    // tab, line feed and carriage return; lone surrogates; U+FFFE, U+FFFF)
+    // are dropped.
     static void aggiungi(QDomDocument &documento, QDomElement &elemento, const QString &nome, const QString &testo);
 
     // Whole files. Failures are thrown as EccezioneUtente.
