@@ -250,22 +250,45 @@ std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString
     // and a nesting deeper than any document of ours, which the document model
     // takes a time growing with the square of the depth to build. Syntax errors
     // are left to the document model, which reports them in its own words.
+    // It also counts the nodes the document model would build, so that a
+    // reply within the size cap cannot take the memory of the device.
     QXmlStreamReader lettore(testo);
     int profondita = 0;
+    qsizetype nodi = 0;
+    auto rifiuta = [errore](const QString &motivo) {
+        if (errore)
+            *errore = motivo;
+        return std::nullopt;
+    };
     while (!lettore.atEnd()) {
         const auto tipo = lettore.readNext();
-        if (tipo == QXmlStreamReader::DTD) {
-            if (errore)
-                *errore = ERRORE_DTD;
-            return std::nullopt;
-        }
-        if (tipo == QXmlStreamReader::StartElement && ++profondita > PROFONDITA_MASSIMA) {
-            if (errore)
-                *errore = ERRORE_PROFONDITA.arg(PROFONDITA_MASSIMA);
-            return std::nullopt;
-        }
-        if (tipo == QXmlStreamReader::EndElement)
+        switch (tipo) {
+        case QXmlStreamReader::DTD:
+            return rifiuta(ERRORE_DTD);
+        case QXmlStreamReader::StartElement:
+            if (++profondita > PROFONDITA_MASSIMA)
+                return rifiuta(ERRORE_PROFONDITA.arg(PROFONDITA_MASSIMA));
+            nodi += 1 + lettore.attributes().size() + lettore.namespaceDeclarations().size();
+            break;
+        case QXmlStreamReader::EndElement:
             --profondita;
+            break;
+        case QXmlStreamReader::Characters:
+            // Spaces between elements build nothing; the reader never counts a
+            // CDATA section, which does, as spaces.
+            if (!lettore.isWhitespace())
+                ++nodi;
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            ++nodi;
+            break;
+        default:
+            break;
+        }
+        if (nodi > NODI_MASSIMI)
+            return rifiuta(ERRORE_NODI.arg(NODI_MASSIMI));
         if (tipo == QXmlStreamReader::Invalid)
             break;
     }

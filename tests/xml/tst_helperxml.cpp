@@ -279,6 +279,33 @@ private slots:
         QVERIFY2(fratelli.has_value(), qPrintable(errore));
     }
 
+    // What a parse may build is bounded: every kind of node counts, spaces
+    // between elements do not. At the bound a document still reads.
+    void nodiAlLimite_data()
+    {
+        QTest::addColumn<QString>("unita");
+        QTest::addColumn<int>("nodi");
+        QTest::newRow("empty elements") << "<a/>" << 1;
+        QTest::newRow("elements with text") << "<a>x</a>" << 2;
+        QTest::newRow("attributes") << "<a b=\"\" c=\"\"/>" << 3;
+        QTest::newRow("comments") << "<!---->" << 1;
+        QTest::newRow("processing instructions") << "<?p?>" << 1;
+        QTest::newRow("texts between elements") << "x<a/>" << 2;
+        QTest::newRow("spaces between elements not counted") << "\n  <a/>" << 1;
+        QTest::newRow("CDATA of spaces counted") << "<![CDATA[ ]]>" << 1;
+    }
+    void nodiAlLimite()
+    {
+        QFETCH(QString, unita);
+        QFETCH(int, nodi);
+        const int entro = (HelperXML::NODI_MASSIMI - 1) / nodi; // the root is one node
+        auto documento = [&](int unita_) { return QStringLiteral("<r>") + unita.repeated(unita_) + QStringLiteral("</r>"); };
+        QString errore;
+        QVERIFY2(HelperXML::parseSicuro(documento(entro), &errore).has_value(), qPrintable(errore));
+        QVERIFY(!HelperXML::parseSicuro(documento(entro + 1), &errore).has_value());
+        QCOMPARE(errore, HelperXML::ERRORE_NODI.arg(HelperXML::NODI_MASSIMI));
+    }
+
     void percorsoAsincrono_data()
     {
         QTest::addColumn<bool>("daServer");
