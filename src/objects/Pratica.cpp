@@ -285,11 +285,11 @@ void Pratica::eliminaSottoliste()
 
 bool Pratica::isNumeroOccupato() const
 {
-    return !ResolverGenerico::getInstance()
-                .getValoriCampoQuery(QStringLiteral("SELECT id FROM ") + Definizioni::TABELLAPRATICHE
-                                         + QStringLiteral(" WHERE classepratica = ? AND numeropratica = ? AND annopratica = ? AND serie = ?"),
-                                     {_classePratica, _numeroPratica, _annoPratica, _serie})
-                .isEmpty();
+    const QStringList uguali = ResolverGenerico::getInstance().getValoriCampoQuery(
+        QStringLiteral("SELECT id FROM ") + Definizioni::TABELLAPRATICHE
+            + QStringLiteral(" WHERE classepratica = ? AND numeropratica = ? AND annopratica = ? AND serie = ?"),
+        {_classePratica, _numeroPratica, _annoPratica, _serie});
+    return !uguali.isEmpty();
 }
 
 void Pratica::controllaSalvataggio()
