@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
-// Fuzz target: the entity decoder and the XML readers on arbitrary input.
+// Fuzz target: the entity decoder, the XML readers and the text writer on
+// arbitrary input.
 // Any disagreement with the slow reference rules is a crash.
 #include "common/HelperXML.h"
 #include "common/HtmlEntities.h"
@@ -112,7 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
     const QString codificato = HtmlEntities::encode(testo);
     verifica(!codificato.contains(QLatin1Char(' ')));
 
+    // Any text, written as a record writes it, gives a document that reads back.
+    QDomDocument scritto;
+    QDomElement radice = scritto.createElement(QStringLiteral("r"));
+    scritto.appendChild(radice);
+    HelperXML::aggiungi(scritto, radice, QStringLiteral("t"), testo);
     QString errore;
+    verifica(HelperXML::parseSicuro(QString::fromUtf8(HelperXML::testoXML(scritto)), &errore).has_value());
+
     const auto doc = HelperXML::parseSicuro(testo, &errore);
     if (!doc) {
         verifica(!errore.isEmpty());
@@ -123,8 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
     // Written back and read again: the document model's own writer is not
     // always accepted by its parser (a processing-instruction name it let in,
     // for one), so only the absence of crashes is asked of this step.
-    const QByteArray scritto = HelperXML::testoXML(*doc);
-    if (const auto riletto = HelperXML::parseSicuro(QString::fromUtf8(scritto), &errore))
+    const QByteArray riscritto = HelperXML::testoXML(*doc);
+    if (const auto riletto = HelperXML::parseSicuro(QString::fromUtf8(riscritto), &errore))
         leggiTutto(riletto->documentElement());
     return 0;
 }

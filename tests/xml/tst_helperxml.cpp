@@ -175,6 +175,7 @@ private slots:
         const QString alta(QChar(0xD83D));
         const QString bassa(QChar(0xDE00));
         QTest::newRow("tab and line feed kept") << "a\tb\nc" << "a\tb\nc";
+        QTest::newRow("markup characters kept") << "a]]>b <c> & \"d\" 'e'" << "a]]>b <c> & \"d\" 'e'";
         QTest::newRow("pair of surrogates kept") << "ok " + alta + bassa << "ok " + alta + bassa;
         QTest::newRow("delete, C1 and U+FFFD kept") << QString::fromUtf16(u"a\u007F\u0085\uFFFD") << QString::fromUtf16(u"a\u007F\u0085\uFFFD");
         QTest::newRow("vertical tab") << "Ro\vssi" << "Rossi";
