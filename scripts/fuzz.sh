@@ -18,7 +18,11 @@ ARTEFATTI="$BUILD/artefatti"
 rm -rf "$ARTEFATTI"
 mkdir -p "$LAVORO" "$ARTEFATTI"
 
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+# The sanitizer's quarantine holds freed memory back from reuse; as libFuzzer
+# lengthens the inputs it fills new size classes and the resident memory keeps
+# rising with the length of the run. A smaller one still catches a use after
+# free within the same input, which frees all it builds.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if ! "$BUILD/fuzz_xml" "$LAVORO" tests/fuzz/corpus \
   -max_total_time="$SECONDI" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \

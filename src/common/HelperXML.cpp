@@ -67,6 +67,42 @@ bool isNumeroDecimale(QStringView t)
     return i == n;
 }
 
+// A character XML 1.0 can hold: tab, line feed, carriage return, and from the
+// space on, except U+FFFE and U+FFFF; a surrogate only as part of a pair.
+bool isCarattereXML(char16_t c)
+{
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r';
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+// The text without the characters a document cannot hold: one of them,
+// pasted into a record, made every posted message unreadable to the peer.
+QString testoAmmesso(const QString &testo)
+{
+    const qsizetype n = testo.size();
+    auto ammesso = [&](qsizetype i) {
+        const char16_t c = testo.at(i).unicode();
+        if (QChar::isHighSurrogate(c))
+            return i + 1 < n && QChar::isLowSurrogate(testo.at(i + 1).unicode());
+        if (QChar::isLowSurrogate(c))
+            return i > 0 && QChar::isHighSurrogate(testo.at(i - 1).unicode());
+        return isCarattereXML(c);
+    };
+    qsizetype i = 0;
+    while (i < n && ammesso(i))
+        ++i;
+    if (i == n)
+        return testo;
+    QString r;
+    r.reserve(n);
+    r.append(QStringView(testo).left(i));
+    for (; i < n; ++i)
+        if (ammesso(i))
+            r.append(testo.at(i));
+    return r;
+}
+
 // The text of a file that arrived, parsed as the whole-file forms report it.
 QDomDocument documentoDaFile(const QString &testo)
 {
@@ -183,7 +219,7 @@ QStringList HelperXML::getMultiString(const QDomElement &elemento, const QString
 void HelperXML::aggiungi(QDomDocument &documento, QDomElement &elemento, const QString &nome, const QString &testo)
 {
     QDomElement figlio = documento.createElement(nome);
-    figlio.appendChild(documento.createTextNode(testo));
+    figlio.appendChild(documento.createTextNode(testoAmmesso(testo)));
     elemento.appendChild(figlio);
 }
 
@@ -214,22 +250,45 @@ std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString
     // and a nesting deeper than any document of ours, which the document model
     // takes a time growing with the square of the depth to build. Syntax errors
     // are left to the document model, which reports them in its own words.
+    // It also counts the nodes the document model would build, so that a
+    // reply within the size cap cannot take the memory of the device.
     QXmlStreamReader lettore(testo);
     int profondita = 0;
+    qsizetype nodi = 0;
+    auto rifiuta = [errore](const QString &motivo) {
+        if (errore)
+            *errore = motivo;
+        return std::nullopt;
+    };
     while (!lettore.atEnd()) {
         const auto tipo = lettore.readNext();
-        if (tipo == QXmlStreamReader::DTD) {
-            if (errore)
-                *errore = ERRORE_DTD;
-            return std::nullopt;
-        }
-        if (tipo == QXmlStreamReader::StartElement && ++profondita > PROFONDITA_MASSIMA) {
-            if (errore)
-                *errore = ERRORE_PROFONDITA.arg(PROFONDITA_MASSIMA);
-            return std::nullopt;
-        }
-        if (tipo == QXmlStreamReader::EndElement)
+        switch (tipo) {
+        case QXmlStreamReader::DTD:
+            return rifiuta(ERRORE_DTD);
+        case QXmlStreamReader::StartElement:
+            if (++profondita > PROFONDITA_MASSIMA)
+                return rifiuta(ERRORE_PROFONDITA.arg(PROFONDITA_MASSIMA));
+            nodi += 1 + lettore.attributes().size() + lettore.namespaceDeclarations().size();
+            break;
+        case QXmlStreamReader::EndElement:
             --profondita;
+            break;
+        case QXmlStreamReader::Characters:
+            // Spaces between elements build nothing; the reader never counts a
+            // CDATA section, which does, as spaces.
+            if (!lettore.isWhitespace())
+                ++nodi;
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            ++nodi;
+            break;
+        default:
+            break;
+        }
+        if (nodi > NODI_MASSIMI)
+            return rifiuta(ERRORE_NODI.arg(NODI_MASSIMI));
         if (tipo == QXmlStreamReader::Invalid)
             break;
     }

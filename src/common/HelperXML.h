@@ -28,7 +28,10 @@ public:
 
     [[nodiscard]] static QDomElement getFiglioXML(const QDomElement &elemento, const QString &nome);
     [[nodiscard]] static QStringList getMultiString(const QDomElement &elemento, const QString &nome);
-    // Appends <nome>testo</nome> to the element.
+    // Appends <nome>testo</nome> to the element: the one writer of texts into
+    // the documents that go out. Characters XML 1.0 cannot hold (controls but
+    // tab, line feed and carriage return; lone surrogates; U+FFFE, U+FFFF)
+    // are dropped.
     static void aggiungi(QDomDocument &documento, QDomElement &elemento, const QString &nome, const QString &testo);
 
     // Whole files. Failures are thrown as EccezioneUtente.
@@ -49,11 +52,19 @@ public:
 
     // Parses a whole document received from outside. A document type
     // declaration is refused, so entity definitions can never be expanded, and
-    // so is a nesting deeper than PROFONDITA_MASSIMA.
+    // so are a nesting deeper than PROFONDITA_MASSIMA and more nodes (elements,
+    // attributes, texts, comments, processing instructions) than NODI_MASSIMI.
     // On failure returns none and puts the parser's message in *errore.
     [[nodiscard]] static std::optional<QDomDocument> parseSicuro(const QString &testo, QString *errore);
 
     static inline const QString ERRORE_DTD = QStringLiteral("dichiarazione del tipo di documento non ammessa");
     static inline const QString ERRORE_PROFONDITA = QStringLiteral("elementi annidati oltre %1 livelli");
     static constexpr int PROFONDITA_MASSIMA = 256;
+    static inline const QString ERRORE_NODI = QStringLiteral("documento con più di %1 nodi");
+    // A batch of 1000 of the widest record (a contact: 18 elements, 17 texts)
+    // is some 35,000 nodes, and the 10,000 records of the sync benchmark in one
+    // reply some 233,000. A node of the document model costs about 270 bytes,
+    // so the bound keeps a parse near 80 MB; a 30 MB reply of empty elements
+    // took over 2 GB.
+    static constexpr int NODI_MASSIMI = 300000;
 };

@@ -283,6 +283,15 @@ void Pratica::eliminaSottoliste()
 
 // ---- Save rules and rows
 
+bool Pratica::isNumeroOccupato() const
+{
+    const QStringList uguali = ResolverGenerico::getInstance().getValoriCampoQuery(
+        QStringLiteral("SELECT id FROM ") + Definizioni::TABELLAPRATICHE
+            + QStringLiteral(" WHERE classepratica = ? AND numeropratica = ? AND annopratica = ? AND serie = ?"),
+        {_classePratica, _numeroPratica, _annoPratica, _serie});
+    return !uguali.isEmpty();
+}
+
 void Pratica::controllaSalvataggio()
 {
     if (_numeroPratica == 0)
@@ -291,11 +300,7 @@ void Pratica::controllaSalvataggio()
         throw EccezioneUtente(M::m(QStringLiteral("Occorre assegnare un anno alla pratica")));
     if (isSalvato())
         return;
-    const QStringList uguali = ResolverGenerico::getInstance().getValoriCampoQuery(
-        QStringLiteral("SELECT id FROM ") + Definizioni::TABELLAPRATICHE
-            + QStringLiteral(" WHERE classepratica = ? AND numeropratica = ? AND annopratica = ? AND serie = ?"),
-        {_classePratica, _numeroPratica, _annoPratica, _serie});
-    if (!uguali.isEmpty())
+    if (isNumeroOccupato())
         throw EccezioneUtente(M::m(QStringLiteral("Esiste già una pratica ")) + getNumeroSerieAnno()
                               + QStringLiteral(" nel ramo ") + _classePratica);
 }

@@ -82,6 +82,9 @@ public:
     std::shared_ptr<Fase> getFaseId(const QString &id);
 
     [[nodiscard]] QString getNumeroSerieAnno() const;
+    // Whether a stored case file holds the same number: class, number, year and
+    // series together make it unique.
+    [[nodiscard]] bool isNumeroOccupato() const;
     [[nodiscard]] QString getDescrizionePratica() const;
     [[nodiscard]] QString toString() const override { return getDescrizionePratica(); }
 

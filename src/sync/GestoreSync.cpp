@@ -28,6 +28,23 @@ QString numero(qsizetype n)
     return QString::number(n);
 }
 
+// Saves a record received; a case file refused for a number the app holds
+// under another id is named, so the user can renumber one of the two.
+void salvaRicevuto(DBObject &o)
+{
+    try {
+        o.salva();
+    } catch (const EccezioneUtente &) {
+        auto *pratica = dynamic_cast<Pratica *>(&o);
+        if (!pratica || pratica->isSalvato() || !pratica->isNumeroOccupato())
+            throw;
+        const QString numero = pratica->getClassePratica().isEmpty()
+                                   ? pratica->getNumeroSerieAnno()
+                                   : M::m(TestiSync::PRATICA_DEL_RAMO).arg(pratica->getNumeroSerieAnno(), pratica->getClassePratica());
+        throw EccezioneUtente(M::m(TestiSync::PRATICA_DOPPIA).arg(numero));
+    }
+}
+
 QStringList radiciRecord()
 {
     QStringList r;
@@ -306,7 +323,7 @@ void GestoreSync::elaboraDatiPasso2(const QDomElement &risposta, const Tipologia
             o->getFromXML(e);
             if (!m_simulazione) {
                 o->setTsObbligato(MessaggiSync::getTsRecord(e));
-                o->salva();
+                salvaRicevuto(*o);
             }
         }
         resolver.commitTransazione();

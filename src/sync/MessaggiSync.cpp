@@ -29,23 +29,15 @@ QDomDocument MessaggiSync::nuovoMessaggio(const QString &radice)
     return documento;
 }
 
-void MessaggiSync::aggiungiTesto(QDomDocument &documento, QDomElement &elemento, const QString &nome,
-                                 const QString &testo)
-{
-    QDomElement figlio = documento.createElement(nome);
-    figlio.appendChild(documento.createTextNode(testo));
-    elemento.appendChild(figlio);
-}
-
 QDomDocument MessaggiSync::passo1(bool simulazione, const QString &password, qint64 ora, qint64 ultimaSync)
 {
     QDomDocument d = nuovoMessaggio(PASSO1);
     QDomElement r = d.documentElement();
-    aggiungiTesto(d, r, VERSIONE, VERSIONE_ATTUALE);
-    aggiungiTesto(d, r, SIMULAZIONE, simulazione ? QStringLiteral("1") : QStringLiteral("0"));
-    aggiungiTesto(d, r, PASSWORD, password);
-    aggiungiTesto(d, r, ORA, testoTempo(ora));
-    aggiungiTesto(d, r, ULTIMASYNC, testoTempo(ultimaSync));
+    HelperXML::aggiungi(d, r, VERSIONE, VERSIONE_ATTUALE);
+    HelperXML::aggiungi(d, r, SIMULAZIONE, simulazione ? QStringLiteral("1") : QStringLiteral("0"));
+    HelperXML::aggiungi(d, r, PASSWORD, password);
+    HelperXML::aggiungi(d, r, ORA, testoTempo(ora));
+    HelperXML::aggiungi(d, r, ULTIMASYNC, testoTempo(ultimaSync));
     return d;
 }
 
@@ -53,7 +45,7 @@ QDomDocument MessaggiSync::batch(const QString &sessione)
 {
     QDomDocument d = nuovoMessaggio(PASSO2);
     QDomElement r = d.documentElement();
-    aggiungiTesto(d, r, SESSIONE, sessione);
+    HelperXML::aggiungi(d, r, SESSIONE, sessione);
     return d;
 }
 
@@ -68,7 +60,7 @@ QDomDocument MessaggiSync::passo3(const QString &sessione)
 {
     QDomDocument d = nuovoMessaggio(PASSO3);
     QDomElement r = d.documentElement();
-    aggiungiTesto(d, r, SESSIONE, sessione);
+    HelperXML::aggiungi(d, r, SESSIONE, sessione);
     return d;
 }
 

@@ -57,7 +57,6 @@ public:
     // ---- What the app posts
     // A document whose root is the message's element.
     [[nodiscard]] static QDomDocument nuovoMessaggio(const QString &radice);
-    static void aggiungiTesto(QDomDocument &documento, QDomElement &elemento, const QString &nome, const QString &testo);
     [[nodiscard]] static QDomDocument passo1(bool simulazione, const QString &password, qint64 ora, qint64 ultimaSync);
     // A record batch: `ses` alone; the caller appends the records.
     [[nodiscard]] static QDomDocument batch(const QString &sessione);

@@ -29,6 +29,12 @@ inline const QString CONTINUAZIONE = QStringLiteral("Richiesta continuazione pas
 inline const QString RICHIESTA_DI = QStringLiteral("Richiesta di ");
 inline const QString RIFERIMENTO_MANCANTE = QStringLiteral(" oggetti con riferimento mancante");
 
+// A case file of the desktop whose number the app holds under another id: the
+// user finds both by the number and renumbers one.
+inline const QString PRATICA_DOPPIA = QStringLiteral("La pratica numero %1 è già presente con un altro identificativo: "
+                                                     "rinumera una delle due e ripeti la sincronizzazione.");
+inline const QString PRATICA_DEL_RAMO = QStringLiteral("%1 (ramo %2)");
+
 inline const QString RISPOSTA_NON_SUPPORTATA = QStringLiteral("Risposta non supportata");
 inline const QString ERRORE_ELIMINAZIONE = QStringLiteral("Errore di eliminazione dalla tabella ");
 inline const QString SENZA_DATA_SYNC = QStringLiteral("Il server non ha comunicato la data di ultima sincronizzazione");

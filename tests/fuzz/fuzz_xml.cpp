@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
-// Fuzz target: the entity decoder and the XML readers on arbitrary input.
+// Fuzz target: the entity decoder, the XML readers and the text writer on
+// arbitrary input.
 // Any disagreement with the slow reference rules is a crash.
 #include "common/HelperXML.h"
 #include "common/HtmlEntities.h"
 
 #include <QDomDocument>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-// "&amp;" once, then every other reference, entry by entry through the text.
-QString decodificaLenta(QString t)
+// Every reference the decoder knows, with what it gives: found once by asking
+// it about each HTML 4.01 name. Asking again on every input made the reference
+// rules allocate some thousand strings per run, and the sanitizer's quarantine
+// and size classes kept that churn as memory that only grew.
+const QList<QPair<QString, QString>> &riferimenti()
 {
-    static const QStringList nomi = [] {
-        // Every name the decoder knows: found by asking it about each HTML 4.01 name.
+    static const QList<QPair<QString, QString>> lista = [] {
         const char *html401[] = {
             "AElig", "Aacute", "Acirc", "Agrave", "Alpha", "Aring", "Atilde", "Auml", "Beta", "Ccedil", "Chi",
             "Dagger", "Delta", "ETH", "Eacute", "Ecirc", "Egrave", "Epsilon", "Eta", "Euml", "Gamma", "Iacute",
@@ -40,19 +45,29 @@ QString decodificaLenta(QString t)
             "tau", "there4", "theta", "thetasym", "thinsp", "thorn", "tilde", "times", "trade", "uArr",
             "uacute", "uarr", "ucirc", "ugrave", "uml", "upsih", "upsilon", "uuml", "weierp", "xi", "yacute",
             "yen", "yuml", "zeta", "zwj", "zwnj"};
-        QStringList r;
-        for (const char *n : html401)
-            if (qstrcmp(n, "amp") != 0)
-                r << QString::fromLatin1(n);
+        QList<QPair<QString, QString>> r;
+        for (const char *n : html401) {
+            if (qstrcmp(n, "amp") == 0)
+                continue;
+            const QString rif = QLatin1Char('&') + QString::fromLatin1(n) + QLatin1Char(';');
+            const QString c = HtmlEntities::decode(rif);
+            if (c != rif)
+                r.append({rif, c});
+        }
         return r;
     }();
+    return lista;
+}
+
+// "&amp;" once, then every other reference, entry by entry through the text.
+QString decodificaLenta(QString t)
+{
+    if (!t.contains(QLatin1Char('&')))
+        return t;
     t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    for (const QString &n : nomi) {
-        const QString rif = QLatin1Char('&') + n + QLatin1Char(';');
-        const QString c = HtmlEntities::decode(rif);
-        if (c != rif)
+    for (const auto &[rif, c] : riferimenti())
+        if (t.contains(rif))
             t.replace(rif, c);
-    }
     return t;
 }
 
@@ -98,7 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
     const QString codificato = HtmlEntities::encode(testo);
     verifica(!codificato.contains(QLatin1Char(' ')));
 
+    // Any text, written as a record writes it, gives a document that reads back.
+    QDomDocument scritto;
+    QDomElement radice = scritto.createElement(QStringLiteral("r"));
+    scritto.appendChild(radice);
+    HelperXML::aggiungi(scritto, radice, QStringLiteral("t"), testo);
     QString errore;
+    verifica(HelperXML::parseSicuro(QString::fromUtf8(HelperXML::testoXML(scritto)), &errore).has_value());
+
     const auto doc = HelperXML::parseSicuro(testo, &errore);
     if (!doc) {
         verifica(!errore.isEmpty());
@@ -109,8 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
     // Written back and read again: the document model's own writer is not
     // always accepted by its parser (a processing-instruction name it let in,
     // for one), so only the absence of crashes is asked of this step.
-    const QByteArray scritto = HelperXML::testoXML(*doc);
-    if (const auto riletto = HelperXML::parseSicuro(QString::fromUtf8(scritto), &errore))
+    const QByteArray riscritto = HelperXML::testoXML(*doc);
+    if (const auto riletto = HelperXML::parseSicuro(QString::fromUtf8(riscritto), &errore))
         leggiTutto(riletto->documentElement());
     return 0;
 }

@@ -11,8 +11,10 @@
 #include "common/Definizioni.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
+#include "objects/Soggetto.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace SupportoSync;
 
@@ -95,6 +97,33 @@ private slots:
         QCOMPARE(desktop.recordRicevuti(), 10000);
         QCOMPARE(desktop.recordInviati(), 10020);
         QCOMPARE(differenze(desktop), QStringList{});
+    }
+
+    // Characters XML cannot hold, pasted into a record, never reach a posted
+    // message: the run ends and the desktop gets the texts without them.
+    void testiConCaratteriNonXML()
+    {
+        auto s = std::make_shared<Soggetto>();
+        s->setCognome(QString::fromUtf16(u"Ro\u000Bssi"));
+        s->setNome(QString::fromUtf16(u"\u0001Ugo"));
+        s->setIndirizzo(QStringLiteral("Via ") + QChar(0xD800) + QStringLiteral("Roma 1"));
+        s->setRuoloSoggetto(QStringLiteral("Cliente"));
+        s->salva();
+        DesktopFinto desktop;
+        ListenerSync l;
+        QVERIFY(esegui(desktop.indirizzo(), l));
+
+        QCOMPARE(l.esiti(), QStringList{QStringLiteral("completato")});
+        QCOMPARE(desktop.violazioni(), QStringList{});
+        QCOMPARE(desktop.messaggi(), (QStringList{"orvansync1", "orvansync2", "orvansync3"}));
+        const DesktopFinto::Record r = desktop.archivio().value(QStringLiteral("xs")).value(s->getId());
+        QCOMPARE(r.campo(Soggetto::XML_COGNOME), QStringLiteral("Rossi"));
+        QCOMPARE(r.campo(Soggetto::XML_NOME), QStringLiteral("Ugo"));
+        // The store keeps texts in UTF-8, which already turns a lone surrogate
+        // into "?"; either way none reaches the desktop.
+        const QString indirizzo = r.campo(Soggetto::XML_INDIRIZZO);
+        QVERIFY(std::none_of(indirizzo.cbegin(), indirizzo.cend(), [](QChar c) { return c.isSurrogate(); }));
+        QCOMPARE(QString(indirizzo).remove(QLatin1Char('?')), QStringLiteral("Via Roma 1"));
     }
 
     void simulazioneControIlPari()

@@ -8,6 +8,7 @@
 
 #include "common/Definizioni.h"
 #include "common/HelperURL.h"
+#include "common/HelperXML.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
 #include "sync/GestoreSync.h"
@@ -82,6 +83,9 @@ private slots:
         QTest::newRow("document type declaration")
             << 2 << RispostaHttp::xml("<!DOCTYPE orvansync2 [<!ENTITY e \"x\">]>" + conComuni("orvansync2"))
             << QStringList{"errore:Errore di parse XML (dettagli tecnici: dichiarazione del tipo di documento non ammessa)"};
+        QTest::newRow("more nodes than a reply may hold")
+            << 2 << RispostaHttp::xml(conComuni("orvansync2", QByteArray("<xc/>").repeated(HelperXML::NODI_MASSIMI)))
+            << QStringList{"errore:Errore di parse XML (dettagli tecnici: " + HelperXML::ERRORE_NODI.arg(HelperXML::NODI_MASSIMI) + ")"};
         QTest::newRow("a record time that is not a number")
             << 2 << RispostaHttp::xml(conComuni("orvansync2", "<xp><id>P1</id><ts>domani</ts><num>1</num><ann>2013</ann></xp>"))
             << QStringList{"errore:Risposta del server non valida: il tempo \"domani\" di <xp/ts> non è un numero valido"};

@@ -12,6 +12,7 @@
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
+#include "objects/Pratica.h"
 
 #include <QTest>
 
@@ -154,6 +155,54 @@ private slots:
         QCOMPARE(desktop.numero(), 2); // nothing more posted
         QCOMPARE(ultimaSync(), 1234.0);
         QVERIFY(!ResolverGenerico::getInstance().isTransazioneAperta());
+    }
+
+    // A case file of the desktop whose number the app holds under another id
+    // is refused, with the number and the way out; renumbering one clears it.
+    void praticaConNumeroGiaPresente_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<QString>("errore");
+        const QString rimedio = QStringLiteral(" è già presente con un altro identificativo: rinumera una delle due e "
+                                               "ripeti la sincronizzazione.");
+        QTest::newRow("with series") << "Civile" << "A" << "La pratica numero 12/A/2013 (ramo Civile)" + rimedio;
+        QTest::newRow("without series") << "Penale" << "" << "La pratica numero 12/2013 (ramo Penale)" + rimedio;
+        QTest::newRow("without branch") << "" << "" << "La pratica numero 12/2013" + rimedio;
+    }
+    void praticaConNumeroGiaPresente()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, serie);
+        QFETCH(QString, errore);
+        Preferenze::setPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, 1234);
+        auto mia = std::make_shared<Pratica>();
+        mia->setNumeroPratica(12);
+        mia->setAnnoPratica(2013);
+        mia->setClassePratica(classe);
+        mia->setSerie(serie);
+        mia->salva();
+        const QByteArray sua = "<xp><id>P400</id><ts>1</ts><num>12</num><ann>2013</ann><cla>" + classe.toUtf8()
+                               + "</cla><ser>" + serie.toUtf8() + "</ser></xp>";
+        {
+            CopioneDesktop desktop;
+            copione(desktop, fixture(QStringLiteral("comuni.xml")) + sua);
+            ListenerSync l;
+            QVERIFY(esegui(desktop.indirizzo(), l));
+            QCOMPARE(l.esiti(), QStringList{QStringLiteral("errore:") + errore});
+            QCOMPARE(conta(QStringLiteral("pratiche")), 1);
+            QCOMPARE(conta(QStringLiteral("comuni")), 2); // the kinds before it stay
+            QCOMPARE(ultimaSync(), 1234.0);
+        }
+        mia->setNumeroPratica(13);
+        mia->salva();
+        CopioneDesktop desktop;
+        copione(desktop, sua);
+        ListenerSync l;
+        QVERIFY(esegui(desktop.indirizzo(), l));
+        QCOMPARE(l.esiti(), QStringList{QStringLiteral("completato")});
+        QCOMPARE(valori(QStringLiteral("SELECT id || ':' || numeropratica FROM pratiche ORDER BY id")),
+                 (QStringList{mia->getId() + QStringLiteral(":13"), QStringLiteral("P400:12")}));
     }
 
     void risposteParzialiChiedonoLaContinuazione()

@@ -160,6 +160,52 @@ private slots:
     }
 };
 
+class TestHelperXMLScrittura : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    // What a record's text becomes in the markup that goes out: a document
+    // the peer can parse, holding the text without what XML 1.0 cannot hold.
+    void testoScritto_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("letto");
+        const QString alta(QChar(0xD83D));
+        const QString bassa(QChar(0xDE00));
+        QTest::newRow("tab and line feed kept") << "a\tb\nc" << "a\tb\nc";
+        QTest::newRow("markup characters kept") << "a]]>b <c> & \"d\" 'e'" << "a]]>b <c> & \"d\" 'e'";
+        QTest::newRow("pair of surrogates kept") << "ok " + alta + bassa << "ok " + alta + bassa;
+        QTest::newRow("delete, C1 and U+FFFD kept") << QString::fromUtf16(u"a\u007F\u0085\uFFFD") << QString::fromUtf16(u"a\u007F\u0085\uFFFD");
+        QTest::newRow("vertical tab") << "Ro\vssi" << "Rossi";
+        QTest::newRow("form feed") << "Ro\fssi" << "Rossi";
+        QTest::newRow("U+0001 and U+001F") << QString::fromUtf16(u"\u0001Ro\u001Fssi") << "Rossi";
+        QTest::newRow("NUL") << QString(QChar(0)) + "Rossi" << "Rossi";
+        QTest::newRow("lone high surrogate") << "Ro" + alta + "ssi" << "Rossi";
+        QTest::newRow("lone low surrogate") << "Ro" + bassa + "ssi" << "Rossi";
+        QTest::newRow("high surrogate at the end") << "Rossi" + alta << "Rossi";
+        QTest::newRow("surrogates the wrong way round") << "Ro" + bassa + alta + "ssi" << "Rossi";
+        QTest::newRow("U+FFFE and U+FFFF") << QString::fromUtf16(u"Ro\uFFFEss\uFFFFi") << "Rossi";
+        QTest::newRow("only what cannot be held") << QString::fromUtf16(u"\u0002\u000B") << "";
+    }
+    void testoScritto()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, letto);
+        QDomDocument doc;
+        QDomElement radice = doc.createElement(QStringLiteral("xs"));
+        doc.appendChild(radice);
+        HelperXML::aggiungi(doc, radice, QStringLiteral("cog"), testo);
+        const QByteArray scritto = HelperXML::testoXML(doc);
+
+        QDomDocument riletto;
+        QString errore;
+        QVERIFY2(riletto.setContent(scritto, &errore), qPrintable(errore + QStringLiteral(": ") + QString::fromUtf8(scritto)));
+        QCOMPARE(riletto.documentElement().firstChildElement(QStringLiteral("cog")).text(), letto);
+    }
+};
+
 class TestHelperXMLFile : public QObject
 {
     Q_OBJECT
@@ -234,6 +280,33 @@ private slots:
         QVERIFY2(fratelli.has_value(), qPrintable(errore));
     }
 
+    // What a parse may build is bounded: every kind of node counts, spaces
+    // between elements do not. At the bound a document still reads.
+    void nodiAlLimite_data()
+    {
+        QTest::addColumn<QString>("unita");
+        QTest::addColumn<int>("nodi");
+        QTest::newRow("empty elements") << "<a/>" << 1;
+        QTest::newRow("elements with text") << "<a>x</a>" << 2;
+        QTest::newRow("attributes") << "<a b=\"\" c=\"\"/>" << 3;
+        QTest::newRow("comments") << "<!---->" << 1;
+        QTest::newRow("processing instructions") << "<?p?>" << 1;
+        QTest::newRow("texts between elements") << "x<a/>" << 2;
+        QTest::newRow("spaces between elements not counted") << "\n  <a/>" << 1;
+        QTest::newRow("CDATA of spaces counted") << "<![CDATA[ ]]>" << 1;
+    }
+    void nodiAlLimite()
+    {
+        QFETCH(QString, unita);
+        QFETCH(int, nodi);
+        const int entro = (HelperXML::NODI_MASSIMI - 1) / nodi; // the root is one node
+        auto documento = [&](int unita_) { return QStringLiteral("<r>") + unita.repeated(unita_) + QStringLiteral("</r>"); };
+        QString errore;
+        QVERIFY2(HelperXML::parseSicuro(documento(entro), &errore).has_value(), qPrintable(errore));
+        QVERIFY(!HelperXML::parseSicuro(documento(entro + 1), &errore).has_value());
+        QCOMPARE(errore, HelperXML::ERRORE_NODI.arg(HelperXML::NODI_MASSIMI));
+    }
+
     void percorsoAsincrono_data()
     {
         QTest::addColumn<bool>("daServer");
@@ -274,5 +347,6 @@ private slots:
 };
 
 ORVAN_TEST(TestHelperXMLLettori)
+ORVAN_TEST(TestHelperXMLScrittura)
 ORVAN_TEST(TestHelperXMLFile)
 #include "tst_helperxml.moc"
