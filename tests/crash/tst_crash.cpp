@@ -9,9 +9,9 @@
 // the database or its journal (VfsGuasto); a second child then starts the app
 // in the same folder and reports what it finds.
 #include "VfsGuasto.h"
-#include "database/SchemaVecchio.h"
-#include "sync/DesktopFinto.h"
-#include "sync/SupportoSync.h"
+#include "SchemaVecchio.h"
+#include "DesktopFinto.h"
+#include "SupportoSync.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
