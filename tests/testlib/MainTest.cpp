@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "RegistroTest.h"
 
+#include "common/HelperURL.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +28,21 @@ bool RegistroTest::aggiungi(const char *nome, Fabbrica fabbrica)
 
 // The app's QML module, linked in statically.
 Q_IMPORT_QML_PLUGIN(OrvanPlugin)
+
+namespace {
+// A request still under way at the end (a statistics hit of the last test)
+// would leave the network thread's objects behind at exit, which the leak
+// check reports: let the shared client's replies end, then close it.
+void finisciRichieste()
+{
+    QPointer<QNetworkAccessManager> rete = HelperURL::reteCondivisa();
+    if (!rete)
+        return;
+    (void)QTest::qWaitFor([&] { return !rete || rete->findChildren<QNetworkReply *>().isEmpty(); }, 10000);
+    delete rete.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
 
 // Usage: tst_x [class name] [QtTest arguments...]
 int main(int argc, char **argv)
@@ -64,6 +84,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Nessuna classe di test eseguita\n");
         return 1;
     }
+    finisciRichieste();
     std::printf("%d classi di test, %d fallite\n", eseguiti, falliti);
     return falliti == 0 ? 0 : 1;
 }
