@@ -22,6 +22,7 @@
 #include "views/note/NoteView.h"
 #include "views/pratiche/PraticaView.h"
 #include "views/pratiche/PraticheView.h"
+#include "views/ricerca/RicercaView.h"
 #include "views/strumenti/StrumentiView.h"
 #include "views/strumenti/TemiView.h"
 
@@ -49,6 +50,7 @@ void registraSchermate(Navigatore &n)
     aggiungi<OrvanMobileInfoView>(n, NomiSchermate::INFO_MOBILE, "views/info/OrvanMobileInfoView.qml");
     aggiungi<PraticheView>(n, NomiSchermate::PRATICHE, "views/pratiche/PraticheView.qml");
     aggiungi<PraticaView>(n, NomiSchermate::PRATICA, "views/pratiche/PraticaView.qml");
+    aggiungi<RicercaView>(n, NomiSchermate::RICERCA, "views/ricerca/RicercaView.qml");
     aggiungi<NoteView>(n, NomiSchermate::NOTE, "views/note/NoteView.qml");
     aggiungi<NotaView>(n, NomiSchermate::NOTA, "views/note/NotaView.qml");
     aggiungi<ComuniView>(n, NomiSchermate::COMUNI, "views/comuni/ComuniView.qml");
