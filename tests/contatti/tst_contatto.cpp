@@ -97,6 +97,8 @@ private slots:
     void cleanup()
     {
         nav.reset();
+        // The hits still on their way arrive before their server goes.
+        (void)statistiche->pagine();
         statistiche.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
