@@ -4,12 +4,10 @@
 #include "control/Comuni.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Comune.h"
-#include "properties/Icone.h"
-#include "properties/Properties.h"
 #include "views/common/ComuneSelector.h"
 #include "views/common/NomiSchermate.h"
 
-ComuniView::ComuniView(QObject *parent) : Schermata(parent), m_comuni(ListaDBObject::crea())
+ComuniView::ComuniView(QObject *parent) : SchermataFiltro(parent), m_comuni(ListaDBObject::crea())
 {
     setTitolo(TITOLO);
     m_comuni->setFunzioneRiga([](const DBObject &o) {
@@ -18,24 +16,11 @@ ComuniView::ComuniView(QObject *parent) : Schermata(parent), m_comuni(ListaDBObj
     });
 }
 
-QUrl ComuniView::getIconaNuovo()
-{
-    return Icone::getUrlActionBar(QStringLiteral("nuovo"));
-}
-
-QUrl ComuniView::getIconaCerca()
-{
-    return Icone::getUrlActionBar(QStringLiteral("cerca"));
-}
-
 void ComuniView::inizializza()
 {
     GestoreEccezioni::proteggiGui([this] {
         carica(QString());
-        if (m_comuni->isEmpty()) {
-            m_listaVuota = true;
-            emit listaVuotaCambiata();
-        }
+        setListaVuota(m_comuni->isEmpty());
     }, this);
 }
 
@@ -50,12 +35,6 @@ void ComuniView::carica(const QString &testo)
 void ComuniView::cerca(const QString &testo)
 {
     GestoreEccezioni::proteggiGui([&] { carica(testo); }, this);
-}
-
-void ComuniView::testoModificato(const QString &testo)
-{
-    if (!Properties::isIos())
-        cerca(testo);
 }
 
 void ComuniView::nuovo()
@@ -82,12 +61,6 @@ void ComuniView::apri(int indice)
         selettore.setOggettoDaAprire(comune);
         apriSchermata(NomiSchermate::COMUNE);
     }
-}
-
-bool ComuniView::tastoIndietro()
-{
-    esci();
-    return true;
 }
 
 void ComuniView::esci()

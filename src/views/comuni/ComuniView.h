@@ -4,26 +4,21 @@
 #include "common/TipiQml.h"
 
 #include "objects/ListaDBObject.h"
-#include "views/common/Schermata.h"
+#include "views/common/SchermataFiltro.h"
 
 #include <QString>
-#include <QUrl>
 #include <memory>
 
 // The municipality list: the whole table filtered by city, the opening of
 // a municipality in its editor and new municipalities. In pick mode of
 // ComuneSelector it is the place picker of the contact, case-file and
 // event screens.
-class ComuniView : public Schermata
+class ComuniView : public SchermataFiltro
 {
     Q_OBJECT
     QML_ELEMENT
     ORVAN_DAL_CPP
     Q_PROPERTY(ListaDBObject *comuni READ getModelloComuni NOTIFY comuniCambiati)
-    // Decided once, when the screen is made: the placeholder replaces the list.
-    Q_PROPERTY(bool listaVuota READ isListaVuota NOTIFY listaVuotaCambiata)
-    Q_PROPERTY(QUrl iconaNuovo READ getIconaNuovo CONSTANT)
-    Q_PROPERTY(QUrl iconaCerca READ getIconaCerca CONSTANT)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Comuni");
@@ -35,30 +30,20 @@ public:
     explicit ComuniView(QObject *parent = nullptr);
 
     void inizializza() override;
-    bool tastoIndietro() override;
 
     [[nodiscard]] ListaDBObject *getModelloComuni() const { return m_comuni.get(); }
     [[nodiscard]] std::shared_ptr<ListaDBObject> getComuni() const { return m_comuni; }
-    [[nodiscard]] bool isListaVuota() const { return m_listaVuota; }
-    [[nodiscard]] static QUrl getIconaNuovo();
-    [[nodiscard]] static QUrl getIconaCerca();
 
-    // The search button: the field's text becomes the filter.
-    Q_INVOKABLE void cerca(const QString &testo);
-    // Every change of the field's text; it filters at once except on iOS.
-    Q_INVOKABLE void testoModificato(const QString &testo);
+    void cerca(const QString &testo) override;
     Q_INVOKABLE void nuovo();
     Q_INVOKABLE void apri(int indice);
-    // The back button and the hardware Back key.
-    Q_INVOKABLE void esci();
+    void esci() override;
 
 signals:
     void comuniCambiati();
-    void listaVuotaCambiata();
 
 private:
     void carica(const QString &testo);
 
     std::shared_ptr<ListaDBObject> m_comuni;
-    bool m_listaVuota = false;
 };

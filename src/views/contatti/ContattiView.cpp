@@ -4,26 +4,14 @@
 #include "control/Contatti.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Soggetto.h"
-#include "properties/Icone.h"
-#include "properties/Properties.h"
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 #include "views/common/ContattoSelector.h"
 #include "views/common/NomiSchermate.h"
 
-ContattiView::ContattiView(QObject *parent) : Schermata(parent), m_contatti(ListaDBObject::crea())
+ContattiView::ContattiView(QObject *parent) : SchermataFiltro(parent), m_contatti(ListaDBObject::crea())
 {
     setTitolo(TITOLO);
-}
-
-QUrl ContattiView::getIconaNuovo()
-{
-    return Icone::getUrlActionBar(QStringLiteral("nuovo"));
-}
-
-QUrl ContattiView::getIconaCerca()
-{
-    return Icone::getUrlActionBar(QStringLiteral("cerca"));
 }
 
 void ContattiView::inizializza()
@@ -31,10 +19,7 @@ void ContattiView::inizializza()
     GestoreEccezioni::proteggiGui([this] {
         m_testo.clear();
         carica();
-        if (m_contatti->isEmpty()) {
-            m_listaVuota = true;
-            emit listaVuotaCambiata();
-        }
+        setListaVuota(m_contatti->isEmpty());
     }, this);
 }
 
@@ -51,12 +36,6 @@ void ContattiView::cerca(const QString &testo)
         m_testo = testo;
         carica();
     }, this);
-}
-
-void ContattiView::testoModificato(const QString &testo)
-{
-    if (!Properties::isIos())
-        cerca(testo);
 }
 
 void ContattiView::nuovo()
@@ -92,12 +71,6 @@ void ContattiView::apri(int indice)
             apriSchermata(NomiSchermate::CONTATTO);
         }
     }, this);
-}
-
-bool ContattiView::tastoIndietro()
-{
-    esci();
-    return true;
 }
 
 void ContattiView::esci()

@@ -4,16 +4,15 @@
 #include "common/TipiQml.h"
 
 #include "objects/ListaDBObject.h"
-#include "views/common/Schermata.h"
+#include "views/common/SchermataFiltro.h"
 
 #include <QString>
-#include <QUrl>
 #include <memory>
 
 // The contact list: light rows (id and name) filtered by name, the opening
 // of a contact and the start of a new one. In pick mode of ContattoSelector
 // it is the party picker of the case file.
-class ContattiView : public Schermata
+class ContattiView : public SchermataFiltro
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,10 +20,6 @@ class ContattiView : public Schermata
     Q_PROPERTY(ListaDBObject *contatti READ getModelloContatti NOTIFY contattiCambiati)
     // The text of the last search, not the live content of the field.
     Q_PROPERTY(QString testo READ getTesto NOTIFY contattiCambiati)
-    // Decided once, when the screen is made: the placeholder replaces the list.
-    Q_PROPERTY(bool listaVuota READ isListaVuota NOTIFY listaVuotaCambiata)
-    Q_PROPERTY(QUrl iconaNuovo READ getIconaNuovo CONSTANT)
-    Q_PROPERTY(QUrl iconaCerca READ getIconaCerca CONSTANT)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Contatti");
@@ -37,32 +32,22 @@ public:
     explicit ContattiView(QObject *parent = nullptr);
 
     void inizializza() override;
-    bool tastoIndietro() override;
 
     [[nodiscard]] ListaDBObject *getModelloContatti() const { return m_contatti.get(); }
     [[nodiscard]] std::shared_ptr<ListaDBObject> getContatti() const { return m_contatti; }
     [[nodiscard]] QString getTesto() const { return m_testo; }
-    [[nodiscard]] bool isListaVuota() const { return m_listaVuota; }
-    [[nodiscard]] static QUrl getIconaNuovo();
-    [[nodiscard]] static QUrl getIconaCerca();
 
-    // The search button: the field's text becomes the filter.
-    Q_INVOKABLE void cerca(const QString &testo);
-    // Every change of the field's text; it filters at once except on iOS.
-    Q_INVOKABLE void testoModificato(const QString &testo);
+    void cerca(const QString &testo) override;
     Q_INVOKABLE void nuovo();
     Q_INVOKABLE void apri(int indice);
-    // The back button and the hardware Back key.
-    Q_INVOKABLE void esci();
+    void esci() override;
 
 signals:
     void contattiCambiati();
-    void listaVuotaCambiata();
 
 private:
     void carica();
 
     std::shared_ptr<ListaDBObject> m_contatti;
     QString m_testo;
-    bool m_listaVuota = false;
 };
