@@ -6,6 +6,10 @@
 #include "views/EulaView.h"
 #include "views/OrvanHomeView.h"
 #include "views/common/NomiSchermate.h"
+#include "views/comuni/ComuneView.h"
+#include "views/comuni/ComuniView.h"
+#include "views/contatti/ContattiView.h"
+#include "views/contatti/Contatto.h"
 #include "views/database/AggiornamentoView.h"
 #include "views/database/RipristinoView.h"
 #include "views/impostazioni/ImpostazioniAgendaView.h"
@@ -14,8 +18,11 @@
 #include "views/info/OrvanMobileInfoView.h"
 #include "views/info/RichiediDemoViewNew.h"
 #include "views/login/LoginView.h"
+#include "views/note/NotaView.h"
+#include "views/note/NoteView.h"
 #include "views/pratiche/PraticaView.h"
 #include "views/pratiche/PraticheView.h"
+#include "views/ricerca/RicercaView.h"
 #include "views/strumenti/StrumentiView.h"
 #include "views/strumenti/TemiView.h"
 
@@ -43,5 +50,12 @@ void registraSchermate(Navigatore &n)
     aggiungi<OrvanMobileInfoView>(n, NomiSchermate::INFO_MOBILE, "views/info/OrvanMobileInfoView.qml");
     aggiungi<PraticheView>(n, NomiSchermate::PRATICHE, "views/pratiche/PraticheView.qml");
     aggiungi<PraticaView>(n, NomiSchermate::PRATICA, "views/pratiche/PraticaView.qml");
+    aggiungi<RicercaView>(n, NomiSchermate::RICERCA, "views/ricerca/RicercaView.qml");
+    aggiungi<NoteView>(n, NomiSchermate::NOTE, "views/note/NoteView.qml");
+    aggiungi<NotaView>(n, NomiSchermate::NOTA, "views/note/NotaView.qml");
+    aggiungi<ComuniView>(n, NomiSchermate::COMUNI, "views/comuni/ComuniView.qml");
+    aggiungi<ComuneView>(n, NomiSchermate::COMUNE, "views/comuni/ComuneView.qml");
+    aggiungi<ContattiView>(n, NomiSchermate::CONTATTI, "views/contatti/ContattiView.qml");
+    aggiungi<Contatto>(n, NomiSchermate::CONTATTO, "views/contatti/Contatto.qml");
     aggiungi<RichiediDemoViewNew>(n, NomiSchermate::RICHIEDI_DEMO, "views/info/RichiediDemoViewNew.qml");
 }

@@ -24,6 +24,12 @@
 #include "views/pratiche/DatiPraticaView.h"
 #include "views/pratiche/PraticaView.h"
 #include "views/pratiche/PraticheView.h"
+#include "views/comuni/ComuniView.h"
+#include "views/contatti/ContattiView.h"
+#include "views/contatti/Contatto.h"
+#include "views/note/NoteView.h"
+#include "views/ricerca/RicercaView.h"
+#include "views/strumenti/StrumentiView.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -273,4 +279,139 @@ private slots:
 };
 
 ORVAN_TEST(TestPercorsoPratica)
+
+// The office's other records in the real app, from the home menu's buttons:
+// a contact saved and found again by the global search, a note saved, the
+// municipalities filtered; all of it still there after a restart.
+class TestPercorsoArchivio : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+    static bool entra(App &app)
+    {
+        if (!app.avvia() || !QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("LoginView")); }))
+            return false;
+        QMetaObject::invokeMethod(app.elemento("btnLogin"), "clicked");
+        (void)QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("EulaView")) || app.paginaDi(QStringLiteral("OrvanHomeView")); },
+                        60000);
+        if (app.paginaDi(QStringLiteral("EulaView")))
+            QMetaObject::invokeMethod(app.elemento("btnAccetto"), "clicked");
+        return QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("OrvanHomeView")); });
+    }
+    static void premi(App &app, const QString &pulsante)
+    {
+        qobject_cast<OrvanHomeView *>(app.nav().getSchermataCorrente())->premi(pulsante);
+    }
+    static void scrivi(App &app, const char *campo, const QString &testo, const char *segnale = "textEdited")
+    {
+        auto *c = app.elemento(campo);
+        QVERIFY2(c, campo);
+        c->setProperty("text", testo);
+        if (segnale)
+            QVERIFY(QMetaObject::invokeMethod(c, segnale));
+    }
+    static bool clic(App &app, const char *nome)
+    {
+        auto *b = app.elemento(nome);
+        return b && QMetaObject::invokeMethod(b, "clicked");
+    }
+    static void comuniFiltrati(App &app)
+    {
+        premi(app, QStringLiteral("Strumenti"));
+        QTRY_VERIFY(app.paginaDi(QStringLiteral("StrumentiView")));
+        qobject_cast<StrumentiView *>(app.nav().getSchermataCorrente())->apriComuni();
+        QTRY_VERIFY(app.paginaDi(QStringLiteral("ComuniView")));
+        auto *comuni = qobject_cast<ComuniView *>(app.nav().getSchermataCorrente());
+        scrivi(app, "testoRicerca", QStringLiteral("Nard"), nullptr);
+        QTRY_VERIFY(comuni->getComuni()->size() >= 2);
+        // In the seed's order: Nardò before Nardodipace.
+        QStringList citta;
+        for (int i = 0; i < comuni->getComuni()->size(); ++i)
+            citta << comuni->getComuni()->aspetto(i).etichetta;
+        QVERIFY(citta.contains(QStringLiteral("Nardò (73048)")));
+        QVERIFY(citta.indexOf(QStringLiteral("Nardò (73048)")) < citta.indexOf(QStringLiteral("Nardodipace (89824)")));
+        QVERIFY(clic(app, "btnIndietro"));
+        QTRY_VERIFY(app.paginaDi(QStringLiteral("StrumentiView")));
+        QVERIFY(clic(app, "btnIndietro"));
+        QTRY_VERIFY(app.paginaDi(QStringLiteral("OrvanHomeView")));
+    }
+
+private slots:
+    void init() { ambiente.azzera(); }
+    void cleanup() { RaccoltaAvvisi::rimuovi(); }
+
+    void contattoNotaEComuni()
+    {
+        RaccoltaAvvisi::avvisi().clear();
+        RaccoltaAvvisi::installa();
+        {
+            App app;
+            QVERIFY(entra(app));
+            premi(app, QStringLiteral("Contatti"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("ContattiView")));
+            QVERIFY(app.elemento("listaVuota")->isVisible());
+            QVERIFY(clic(app, "btnNuovo"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("Contatto")));
+            scrivi(app, "cognome", QStringLiteral("D'Amico"));
+            scrivi(app, "nome", QStringLiteral("Luca"));
+            QVERIFY(clic(app, "btnSalva"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("ContattiView")));
+            QVERIFY(!PopUpOk::getInstance().isAperto());
+            QTRY_COMPARE(qobject_cast<ContattiView *>(app.nav().getSchermataCorrente())->getContatti()->size(), 1);
+            QVERIFY(clic(app, "btnIndietro"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("OrvanHomeView")));
+
+            premi(app, QStringLiteral("Ricerca"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("RicercaView")));
+            scrivi(app, "testoRicerca", QStringLiteral("d'am"), nullptr);
+            auto *ricerca = qobject_cast<RicercaView *>(app.nav().getSchermataCorrente());
+            QTRY_COMPARE(ricerca->getRisultati()->size(), 1);
+            ricerca->apri(0);
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("Contatto")));
+            QCOMPARE(app.elemento("cognome")->property("text").toString(), QStringLiteral("D'Amico"));
+            QVERIFY(clic(app, "btnEsci"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("RicercaView")));
+            QVERIFY(clic(app, "btnIndietro"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("OrvanHomeView")));
+
+            premi(app, QStringLiteral("Note"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("NoteView")));
+            QVERIFY(clic(app, "btnNuovo"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("NotaView")));
+            scrivi(app, "titoloNota", QStringLiteral("Promemoria"), nullptr);
+            scrivi(app, "testo", QStringLiteral("Depositare la memoria"), nullptr);
+            QVERIFY(clic(app, "btnSalva"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("NoteView")));
+            QCOMPARE(qobject_cast<NoteView *>(app.nav().getSchermataCorrente())->getNote()->size(), 1);
+            QVERIFY(clic(app, "btnIndietro"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("OrvanHomeView")));
+
+            comuniFiltrati(app);
+        }
+        nuovaEsecuzione();
+        {
+            App app;
+            QVERIFY(entra(app));
+            premi(app, QStringLiteral("Contatti"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("ContattiView")));
+            auto *contatti = qobject_cast<ContattiView *>(app.nav().getSchermataCorrente());
+            QCOMPARE(contatti->getContatti()->aspetto(0).etichetta, QStringLiteral("D'Amico Luca"));
+            QVERIFY(clic(app, "btnIndietro"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("OrvanHomeView")));
+            premi(app, QStringLiteral("Note"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("NoteView")));
+            auto *note = qobject_cast<NoteView *>(app.nav().getSchermataCorrente());
+            QCOMPARE(note->getNote()->aspetto(0).etichetta, QStringLiteral("Promemoria"));
+            QCOMPARE(note->getNote()->aspetto(0).messaggio, QStringLiteral("Depositare la memoria"));
+            QVERIFY(clic(app, "btnIndietro"));
+            QTRY_VERIFY(app.paginaDi(QStringLiteral("OrvanHomeView")));
+            comuniFiltrati(app);
+        }
+        RaccoltaAvvisi::rimuovi();
+        QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
+    }
+};
+
+ORVAN_TEST(TestPercorsoArchivio)
 #include "tst_percorso.moc"

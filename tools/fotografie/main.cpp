@@ -24,6 +24,12 @@
 #include "views/pratiche/DatiPraticaView.h"
 #include "views/pratiche/PraticaView.h"
 #include "views/pratiche/PraticheView.h"
+#include "objects/Nota.h"
+#include "views/common/ContattoSelector.h"
+#include "views/comuni/ComuniView.h"
+#include "views/contatti/ContattiView.h"
+#include "views/note/NoteView.h"
+#include "views/ricerca/RicercaView.h"
 #include "common/Orologio.h"
 #include "properties/FontiDispositivo.h"
 #include "properties/Properties.h"
@@ -264,6 +270,26 @@ int main(int argc, char *argv[])
              }
          },
          su("TestView")},
+        {QStringLiteral("11a-contatti-vuota"),
+         [&] {
+             nav.popToFirstView(Transizione::Nessuna);
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Contatti"));
+         },
+         su("ContattiView")},
+        {QStringLiteral("11b-contatto-nuovo"), [&] { corrente<ContattiView>(nav)->nuovo(); }, su("Contatto")},
+        {QStringLiteral("11c-note-vuota"),
+         [&] {
+             nav.popToFirstView(Transizione::Nessuna);
+             ContattoSelector::getInstance().resetOggettoDaAprire();
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Note"));
+         },
+         su("NoteView")},
+        {QStringLiteral("11d-ricerca-vuota"),
+         [&] {
+             nav.popToFirstView(Transizione::Nessuna);
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Ricerca"));
+         },
+         su("RicercaView")},
         {QStringLiteral("12-pratiche-vuota"),
          [&] {
              nav.popToFirstView(Transizione::Nessuna);
@@ -349,6 +375,56 @@ int main(int argc, char *argv[])
          },
          {}},
         {QStringLiteral("22-tablet-pratica-dati"), [&] { corrente<PraticheView>(nav)->apri(0); }, su("PraticaView")},
+        {QStringLiteral("22a-tablet-contatti"),
+         [&] {
+             PraticaUtil::reset();
+             PraticaSelector::getInstance().resetOggettoDaAprire();
+             nav.popToFirstView(Transizione::Nessuna);
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Contatti"));
+         },
+         su("ContattiView")},
+        {QStringLiteral("22b-contatti-piena"), [&] { finestra->resize(480, 800); }, {}},
+        {QStringLiteral("22c-contatto"), [&] { corrente<ContattiView>(nav)->apri(2); }, su("Contatto")},
+        {QStringLiteral("22d-comuni"),
+         [&] {
+             ContattoSelector::getInstance().resetOggettoDaAprire();
+             nav.popToFirstView(Transizione::Nessuna);
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Strumenti"));
+             corrente<StrumentiView>(nav)->apriComuni();
+         },
+         su("ComuniView")},
+        {QStringLiteral("22e-comuni-filtro"),
+         [&] {
+             if (auto *campo = elemento("testoRicerca"))
+                 campo->setProperty("text", QStringLiteral("Nard"));
+         },
+         {}},
+        {QStringLiteral("22f-comune"), [&] { corrente<ComuniView>(nav)->apri(0); }, su("ComuneView")},
+        {QStringLiteral("22g-note-piena"),
+         [&] {
+             nav.popToFirstView(Transizione::Nessuna);
+             for (const auto &[titolo, testo] :
+                  {std::pair{"Udienza Rossi", "Portare la perizia medico-legale e le ricevute delle spese mediche"},
+                   std::pair{"Cliente Verdi", "Richiamare per la firma del mandato"}}) {
+                 Nota n;
+                 n.setTitolo(QString::fromUtf8(titolo));
+                 n.setTesto(QString::fromUtf8(testo));
+                 n.salva();
+             }
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Note"));
+         },
+         su("NoteView")},
+        {QStringLiteral("22h-nota"), [&] { corrente<NoteView>(nav)->apri(0); }, su("NotaView")},
+        {QStringLiteral("22i-ricerca-risultati"),
+         [&] {
+             nav.popToFirstView(Transizione::Nessuna);
+             corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Ricerca"));
+             if (auto *campo = elemento("testoRicerca"))
+                 campo->setProperty("text", QStringLiteral("Rossi"));
+         },
+         su("RicercaView")},
+        {QStringLiteral("22j-ricerca-categorie"),
+         [&] { corrente<RicercaView>(nav)->apriCategorie(elemento("btnMostra")); }, {}},
         {QStringLiteral("23-login-password"),
          [&] {
              finestra->resize(480, 800);

@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The municipality list: filter field, new button and the rows (or the
+// placeholder when the table could not be filled).
+Item {
+    id: root
+    required property ComuniView schermata
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata.titolo
+            navigazione: ToolButton {
+                objectName: "btnIndietro"
+                icon.source: root.schermata.iconaIndietro
+                icon.color: "transparent"
+                onClicked: root.schermata.esci()
+            }
+            ToolButton {
+                objectName: "btnNuovo"
+                icon.source: root.schermata.iconaNuovo
+                icon.color: "transparent"
+                onClicked: root.schermata.nuovo()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Misure.padding
+            spacing: Misure.padding
+            TextInputSkinOrvan {
+                id: testoRicerca
+                objectName: "testoRicerca"
+                Layout.fillWidth: true
+                placeholderText: "Cerca"
+                onTextChanged: root.schermata.testoModificato(text)
+            }
+            ToolButton {
+                objectName: "btnCerca"
+                icon.source: root.schermata.iconaCerca
+                icon.color: "transparent"
+                onClicked: root.schermata.cerca(testoRicerca.text)
+            }
+        }
+
+        Item {
+            objectName: "gruppo"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListSkinOrvan {
+                objectName: "lista"
+                anchors.fill: parent
+                visible: !root.schermata.listaVuota
+                model: root.schermata.comuni
+                delegate: IconItemRendererOrvan {
+                    id: riga
+                    palette.text: Colors.coloreLabel
+                    required property int index
+                    required etichetta
+                    primaRiga: index === 0
+                    onClicked: root.schermata.apri(riga.index)
+                }
+            }
+            GroupListaVuota {
+                objectName: "listaVuota"
+                anchors.fill: parent
+                visible: root.schermata.listaVuota
+                iconaGrande: "nientecomuni"
+                testo1: "Nessun comune"
+                iconaPiccola: "interrogativo"
+                testo2: "Non è stato possibile caricare i comuni!"
+            }
+        }
+    }
+}

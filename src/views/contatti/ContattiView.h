@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include "common/TipiQml.h"
+
+#include "objects/ListaDBObject.h"
+#include "views/common/SchermataFiltro.h"
+
+#include <QString>
+#include <memory>
+
+// The contact list: light rows (id and name) filtered by name, the opening
+// of a contact and the start of a new one. In pick mode of ContattoSelector
+// it is the party picker of the case file.
+class ContattiView : public SchermataFiltro
+{
+    Q_OBJECT
+    QML_ELEMENT
+    ORVAN_DAL_CPP
+    Q_PROPERTY(ListaDBObject *contatti READ getModelloContatti NOTIFY contattiCambiati)
+    // The text of the last search, not the live content of the field.
+    Q_PROPERTY(QString testo READ getTesto NOTIFY contattiCambiati)
+
+public:
+    static inline const QString TITOLO = QStringLiteral("Contatti");
+    static inline const QString VUOTA_ICONA = QStringLiteral("nientecontatti");
+    static inline const QString VUOTA_TESTO1 = QStringLiteral("Nessun contatto");
+    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("plusgrigio");
+    static inline const QString VUOTA_TESTO2 =
+        QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!");
+
+    explicit ContattiView(QObject *parent = nullptr);
+
+    void inizializza() override;
+
+    [[nodiscard]] ListaDBObject *getModelloContatti() const { return m_contatti.get(); }
+    [[nodiscard]] std::shared_ptr<ListaDBObject> getContatti() const { return m_contatti; }
+    [[nodiscard]] QString getTesto() const { return m_testo; }
+
+    void cerca(const QString &testo) override;
+    Q_INVOKABLE void nuovo();
+    Q_INVOKABLE void apri(int indice);
+    void esci() override;
+
+signals:
+    void contattiCambiati();
+
+private:
+    void carica();
+
+    std::shared_ptr<ListaDBObject> m_contatti;
+    QString m_testo;
+};

@@ -1,0 +1,265 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The contact screen: the contact's fields under the editor's action bar,
+// the device-action buttons, the role list and the birth-date picker.
+Item {
+    id: root
+    required property Contatto schermata
+
+    ModificaViewBase {
+        anchors.fill: parent
+        schermata: root.schermata
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: griglia.implicitHeight + Misure.doublePadding
+            boundsBehavior: Flickable.StopAtBounds
+
+            GridLayout {
+                id: griglia
+                width: parent.width
+                columns: 2
+                columnSpacing: Misure.doublePadding
+                rowSpacing: Misure.padding
+
+                Etichetta { text: "Cognome" }
+                TextInputCapitalOrvan {
+                    objectName: "cognome"
+                    Layout.fillWidth: true
+                    enabled: root.schermata.inModifica
+                    maximumLength: 50
+                    text: root.schermata.cognome
+                    onTextEdited: root.schermata.cognome = text
+                }
+                Etichetta { text: "Nome" }
+                TextInputCapitalOrvan {
+                    objectName: "nome"
+                    Layout.fillWidth: true
+                    enabled: root.schermata.inModifica
+                    maximumLength: 50
+                    text: root.schermata.nome
+                    onTextEdited: root.schermata.nome = text
+                }
+                Etichetta { text: "Ruolo" }
+                Campo {
+                    id: ruolo
+                    objectName: "ruolo"
+                    enabled: root.schermata.ruoloModificabile
+                    text: root.schermata.ruolo
+                    onToccato: calloutRuoli.open()
+                }
+                Etichetta { text: "Telefono" }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Testo {
+                        objectName: "telefono"
+                        inputMethodHints: Qt.ImhDialableCharactersOnly
+                        text: root.schermata.telefono
+                        onTextEdited: root.schermata.telefono = text
+                    }
+                    Azione {
+                        objectName: "btnChiamaTelefono"
+                        text: "Chiama"
+                        onClicked: root.schermata.chiamaTelefono()
+                    }
+                }
+                Etichetta { text: "Cellulare" }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Testo {
+                        objectName: "cellulare"
+                        inputMethodHints: Qt.ImhDialableCharactersOnly
+                        text: root.schermata.cellulare
+                        onTextEdited: root.schermata.cellulare = text
+                    }
+                    Azione {
+                        objectName: "btnSmsCellulare"
+                        text: "SMS"
+                        onClicked: root.schermata.smsCellulare()
+                    }
+                    Azione {
+                        objectName: "btnChiamaCellulare"
+                        text: "Chiama"
+                        onClicked: root.schermata.chiamaCellulare()
+                    }
+                }
+                Etichetta { text: "E-mail" }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Testo {
+                        objectName: "mail"
+                        inputMethodHints: Qt.ImhEmailCharactersOnly
+                        text: root.schermata.mail
+                        onTextEdited: root.schermata.mail = text
+                    }
+                    Azione {
+                        objectName: "btnMail"
+                        text: "Scrivi"
+                        onClicked: root.schermata.scriviMail()
+                    }
+                }
+                Etichetta { text: "Fax" }
+                Testo {
+                    objectName: "fax"
+                    inputMethodHints: Qt.ImhDialableCharactersOnly
+                    text: root.schermata.fax
+                    onTextEdited: root.schermata.fax = text
+                }
+                Etichetta { text: "PEC" }
+                Testo {
+                    objectName: "pec"
+                    inputMethodHints: Qt.ImhEmailCharactersOnly
+                    text: root.schermata.pec
+                    onTextEdited: root.schermata.pec = text
+                }
+                Etichetta { text: "Indirizzo" }
+                Testo {
+                    objectName: "indirizzo"
+                    maximumLength: 255
+                    text: root.schermata.indirizzo
+                    onTextEdited: root.schermata.indirizzo = text
+                }
+                Etichetta { text: "Comune" }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Campo {
+                        objectName: "comune"
+                        enabled: root.schermata.inModifica
+                        text: root.schermata.comune
+                        onToccato: root.schermata.btnSelezionaComune(true)
+                    }
+                    Azione {
+                        objectName: "btnSelezioneComune"
+                        enabled: root.schermata.inModifica
+                        text: "..."
+                        onClicked: root.schermata.btnSelezionaComune(true)
+                    }
+                }
+                Etichetta { text: "Codice fiscale" }
+                Testo {
+                    objectName: "codiceFiscale"
+                    maximumLength: 16
+                    text: root.schermata.codiceFiscale
+                    onTextEdited: root.schermata.codiceFiscale = text
+                }
+                Etichetta { text: "Partita IVA" }
+                Testo {
+                    objectName: "partitaIva"
+                    maximumLength: 13
+                    text: root.schermata.partitaIva
+                    onTextEdited: root.schermata.partitaIva = text
+                }
+                Etichetta { text: "Data di nascita" }
+                Campo {
+                    id: dataNascita
+                    objectName: "dataNascita"
+                    enabled: root.schermata.inModifica
+                    text: root.schermata.dataNascita
+                    onToccato: {
+                        pickerNascita.dati.dataSelezionata = root.schermata.dataSelezionata
+                        pickerNascita.dati.open(dataNascita, true)
+                    }
+                }
+                Etichetta { text: "Luogo di nascita" }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Campo {
+                        objectName: "luogoNascita"
+                        enabled: root.schermata.inModifica
+                        text: root.schermata.luogoNascita
+                        onToccato: root.schermata.btnSelezionaComune(false)
+                    }
+                    Azione {
+                        objectName: "btnSelezioneLuogo"
+                        enabled: root.schermata.inModifica
+                        text: "..."
+                        onClicked: root.schermata.btnSelezionaComune(false)
+                    }
+                }
+                Etichetta { text: "Genere" }
+                ToggleSwitchGenere {
+                    objectName: "genere"
+                    enabled: root.schermata.inModifica
+                    checked: root.schermata.femminile
+                    onToggled: root.schermata.femminile = checked
+                }
+            }
+        }
+
+    }
+
+    // The platform's plain drop-down: it does not hold back the exit.
+    Popup {
+        id: calloutRuoli
+        objectName: "calloutRuoli"
+        parent: ruolo
+        y: ruolo.height
+        width: ruolo.width
+        modal: true
+        padding: 0
+        background: Rectangle { color: Colors.coloreBackground; border.color: Colors.coloreForeground }
+        contentItem: ListView { // qmllint disable deferred-property-id
+            objectName: "listaRuoli"
+            implicitHeight: contentHeight
+            model: root.schermata.ruoli
+            delegate: IconItemRendererOrvan {
+                id: rigaRuolo
+                palette.text: Colors.coloreLabel
+                required property int index
+                required property string modelData
+                etichetta: modelData
+                allineamento: Text.AlignHCenter
+                primaRiga: index === 0
+                onClicked: {
+                    root.schermata.scegliRuolo(rigaRuolo.index)
+                    calloutRuoli.close()
+                }
+            }
+        }
+    }
+
+    PannelloData {
+        id: pickerNascita
+        ancora: dataNascita
+        Connections {
+            target: pickerNascita.dati
+            function onChiuso(commit: bool, valore: var) {
+                if (commit)
+                    root.schermata.impostaDataNascita(valore)
+            }
+        }
+    }
+
+    component Etichetta: Label {
+        color: Colors.coloreLabel
+        font.pixelSize: Misure.medLabelSize
+        textFormat: Text.PlainText
+    }
+    component Testo: TextInputSkinOrvan {
+        Layout.fillWidth: true
+        enabled: root.schermata.inModifica
+        maximumLength: 50
+    }
+    component Azione: ButtonSkinOrvan {
+        Layout.preferredHeight: Misure.buttonHeight
+        font.pixelSize: Misure.medLabelSize
+    }
+    // A field filled by its list or picker only: a tap opens it.
+    component Campo: TextInputSkinOrvan {
+        id: campo
+        signal toccato()
+        Layout.fillWidth: true
+        readOnly: true
+        MouseArea {
+            anchors.fill: parent
+            onClicked: campo.toccato()
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The note editor: the title and the text, two multi-line areas under the
+// editor's action bar.
+Item {
+    id: root
+    required property NotaView schermata
+
+    ModificaViewBase {
+        anchors.fill: parent
+        schermata: root.schermata
+
+        Etichetta { text: "Titolo" }
+        TextAreaSkinOrvan {
+            objectName: "titoloNota"
+            Layout.fillWidth: true
+            enabled: root.schermata.inModifica
+            text: root.schermata.titoloNota
+            onTextChanged: if (text !== root.schermata.titoloNota) root.schermata.titoloNota = text
+        }
+        Etichetta { text: "Testo" }
+        TextAreaSkinOrvan {
+            objectName: "testo"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            enabled: root.schermata.inModifica
+            text: root.schermata.testo
+            onTextChanged: if (text !== root.schermata.testo) root.schermata.testo = text
+        }
+    }
+
+    component Etichetta: Label {
+        color: Colors.coloreLabel
+        font.pixelSize: Misure.medLabelSize
+        textFormat: Text.PlainText
+    }
+}

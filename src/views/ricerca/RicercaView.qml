@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvan
+
+// The global search: the category button with its drop-down, the search
+// field and the hits.
+Item {
+    id: root
+    required property RicercaView schermata
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionBarSkinOrvan {
+            Layout.fillWidth: true
+            titolo: root.schermata.titolo
+            navigazione: ToolButton {
+                objectName: "btnIndietro"
+                icon.source: root.schermata.iconaIndietro
+                icon.color: "transparent"
+                onClicked: root.schermata.indietro()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Misure.padding
+            spacing: Misure.padding
+            ButtonSkinOrvan {
+                id: btnMostra
+                objectName: "btnMostra"
+                Layout.preferredHeight: Misure.buttonHeight
+                text: root.schermata.categoria
+                font.pixelSize: Misure.medLabelSize
+                onClicked: root.schermata.apriCategorie(btnMostra)
+            }
+            TextInputSkinOrvan {
+                id: testoRicerca
+                objectName: "testoRicerca"
+                Layout.fillWidth: true
+                placeholderText: "Cerca"
+                onTextChanged: root.schermata.testoModificato(text)
+            }
+            ToolButton {
+                objectName: "btnCerca"
+                icon.source: root.schermata.iconaCerca
+                icon.color: "transparent"
+                onClicked: root.schermata.cerca(testoRicerca.text)
+            }
+        }
+
+        ListSkinOrvan {
+            objectName: "list"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: root.schermata.risultati
+            delegate: IconItemRendererOrvan {
+                id: riga
+                palette.text: Colors.coloreLabel
+                required property int index
+                required etichetta
+                primaRiga: index === 0
+                onClicked: root.schermata.apri(riga.index)
+            }
+        }
+    }
+
+    PannelloCallout {
+        objectName: "pannelloCategorie"
+        logica: root.schermata.calloutCategorie
+        ancora: btnMostra
+        contentItem: ListView { // qmllint disable deferred-property-id
+            objectName: "listaCategorie"
+            implicitWidth: Misure.littleButtonWidth * 3
+            implicitHeight: contentHeight
+            model: root.schermata.categorie
+            delegate: IconItemRendererOrvan {
+                id: categoria
+                palette.text: Colors.coloreLabel
+                required property int index
+                required property string modelData
+                etichetta: modelData
+                allineamento: Text.AlignHCenter
+                primaRiga: index === 0
+                onClicked: root.schermata.scegliCategoria(categoria.index)
+            }
+        }
+    }
+}
