@@ -48,19 +48,11 @@ private slots:
     void init()
     {
         ambiente.azzera();
-        statistiche = std::make_unique<Statistiche>();
-        apriDatabase();
-        nav = std::make_unique<Navigatore>();
-        registraPratiche(*nav);
-        nav->pushView(NomiSchermate::HOME);
+        preparaBanco(statistiche, nav);
     }
     void cleanup()
     {
-        nav.reset();
-        // The hits still on their way arrive before their server goes.
-        (void)statistiche->pagine();
-        statistiche.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        chiudiBanco(statistiche, nav);
     }
 
     void righe()

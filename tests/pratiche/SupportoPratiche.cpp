@@ -77,6 +77,23 @@ void registraPratiche(Navigatore &navigatore)
             navigatore.registra(nome, [] { return std::make_unique<Schermata>(); });
 }
 
+void preparaBanco(std::unique_ptr<Statistiche> &statistiche, std::unique_ptr<Navigatore> &nav)
+{
+    statistiche = std::make_unique<Statistiche>();
+    apriDatabase();
+    nav = std::make_unique<Navigatore>();
+    registraPratiche(*nav);
+    nav->pushView(NomiSchermate::HOME);
+}
+
+void chiudiBanco(std::unique_ptr<Statistiche> &statistiche, std::unique_ptr<Navigatore> &nav)
+{
+    nav.reset();
+    (void)statistiche->pagine();
+    statistiche.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 std::shared_ptr<Pratica> pratica(int numero, int anno, const QString &serie, const QString &oggetto,
                                  const QString &stato, const QString &classe)
 {
