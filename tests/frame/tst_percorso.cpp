@@ -86,6 +86,19 @@ struct App
         QQuickItem *p = pagina();
         return p ? p->findChild<QQuickItem *>(QLatin1String(nome)) : nullptr;
     }
+    // Started, logged in with the default password, terms accepted if asked:
+    // the home menu on screen.
+    bool entraFinoAllaHome()
+    {
+        if (!avvia() || !QTest::qWaitFor([&] { return paginaDi(QStringLiteral("LoginView")); }))
+            return false;
+        QMetaObject::invokeMethod(elemento("btnLogin"), "clicked");
+        (void)QTest::qWaitFor([&] { return paginaDi(QStringLiteral("EulaView")) || paginaDi(QStringLiteral("OrvanHomeView")); },
+                              60000);
+        if (paginaDi(QStringLiteral("EulaView")))
+            QMetaObject::invokeMethod(elemento("btnAccetto"), "clicked");
+        return QTest::qWaitFor([&] { return paginaDi(QStringLiteral("OrvanHomeView")); });
+    }
 };
 } // namespace
 
@@ -196,17 +209,6 @@ class TestPercorsoPratica : public QObject
     Q_OBJECT
     Ambiente ambiente;
 
-    static bool entra(App &app)
-    {
-        if (!app.avvia() || !QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("LoginView")); }))
-            return false;
-        QMetaObject::invokeMethod(app.elemento("btnLogin"), "clicked");
-        (void)QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("EulaView")) || app.paginaDi(QStringLiteral("OrvanHomeView")); },
-                        60000);
-        if (app.paginaDi(QStringLiteral("EulaView")))
-            QMetaObject::invokeMethod(app.elemento("btnAccetto"), "clicked");
-        return QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("OrvanHomeView")); });
-    }
     static int righeLista(App &app)
     {
         auto *lista = app.elemento("lista");
@@ -224,7 +226,7 @@ private slots:
         RaccoltaAvvisi::installa();
         {
             App app;
-            QVERIFY(entra(app));
+            QVERIFY(app.entraFinoAllaHome());
             qobject_cast<OrvanHomeView *>(app.nav().getSchermataCorrente())->premi(QStringLiteral("Pratiche"));
             QTRY_VERIFY(app.paginaDi(QStringLiteral("PraticheView")));
             QVERIFY(app.elemento("listaVuota")->isVisible());
@@ -263,7 +265,7 @@ private slots:
         nuovaEsecuzione();
         {
             App app;
-            QVERIFY(entra(app));
+            QVERIFY(app.entraFinoAllaHome());
             qobject_cast<OrvanHomeView *>(app.nav().getSchermataCorrente())->premi(QStringLiteral("Pratiche"));
             QTRY_VERIFY(app.paginaDi(QStringLiteral("PraticheView")));
             QTRY_COMPARE(righeLista(app), 1);
@@ -288,17 +290,6 @@ class TestPercorsoArchivio : public QObject
     Q_OBJECT
     Ambiente ambiente;
 
-    static bool entra(App &app)
-    {
-        if (!app.avvia() || !QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("LoginView")); }))
-            return false;
-        QMetaObject::invokeMethod(app.elemento("btnLogin"), "clicked");
-        (void)QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("EulaView")) || app.paginaDi(QStringLiteral("OrvanHomeView")); },
-                        60000);
-        if (app.paginaDi(QStringLiteral("EulaView")))
-            QMetaObject::invokeMethod(app.elemento("btnAccetto"), "clicked");
-        return QTest::qWaitFor([&] { return app.paginaDi(QStringLiteral("OrvanHomeView")); });
-    }
     static void premi(App &app, const QString &pulsante)
     {
         qobject_cast<OrvanHomeView *>(app.nav().getSchermataCorrente())->premi(pulsante);
@@ -347,7 +338,7 @@ private slots:
         RaccoltaAvvisi::installa();
         {
             App app;
-            QVERIFY(entra(app));
+            QVERIFY(app.entraFinoAllaHome());
             premi(app, QStringLiteral("Contatti"));
             QTRY_VERIFY(app.paginaDi(QStringLiteral("ContattiView")));
             QVERIFY(app.elemento("listaVuota")->isVisible());
@@ -392,7 +383,7 @@ private slots:
         nuovaEsecuzione();
         {
             App app;
-            QVERIFY(entra(app));
+            QVERIFY(app.entraFinoAllaHome());
             premi(app, QStringLiteral("Contatti"));
             QTRY_VERIFY(app.paginaDi(QStringLiteral("ContattiView")));
             auto *contatti = qobject_cast<ContattiView *>(app.nav().getSchermataCorrente());
