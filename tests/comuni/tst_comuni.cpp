@@ -54,15 +54,11 @@ private slots:
     void init()
     {
         ambiente.azzera();
-        apriDatabase();
-        nav = std::make_unique<Navigatore>();
-        registraPratiche(*nav);
-        nav->pushView(NomiSchermate::HOME);
+        preparaBanco(nav);
     }
     void cleanup()
     {
-        nav.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        chiudiBanco(nav);
     }
 
     void filtro_data()

@@ -77,13 +77,24 @@ void registraPratiche(Navigatore &navigatore)
             navigatore.registra(nome, [] { return std::make_unique<Schermata>(); });
 }
 
-void preparaBanco(std::unique_ptr<Statistiche> &statistiche, std::unique_ptr<Navigatore> &nav)
+void preparaBanco(std::unique_ptr<Navigatore> &nav)
 {
-    statistiche = std::make_unique<Statistiche>();
     apriDatabase();
     nav = std::make_unique<Navigatore>();
     registraPratiche(*nav);
     nav->pushView(NomiSchermate::HOME);
+}
+
+void preparaBanco(std::unique_ptr<Statistiche> &statistiche, std::unique_ptr<Navigatore> &nav)
+{
+    statistiche = std::make_unique<Statistiche>();
+    preparaBanco(nav);
+}
+
+void chiudiBanco(std::unique_ptr<Navigatore> &nav)
+{
+    nav.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void chiudiBanco(std::unique_ptr<Statistiche> &statistiche, std::unique_ptr<Navigatore> &nav)

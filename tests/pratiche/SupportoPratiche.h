@@ -39,8 +39,11 @@ void registraPratiche(Navigatore &navigatore);
 // The bench of the screen tests: the statistics server, the database opened
 // as the login opens it, the app's screens on a navigator over the home menu.
 void preparaBanco(std::unique_ptr<Statistiche> &statistiche, std::unique_ptr<Navigatore> &nav);
+// The same without the statistics server.
+void preparaBanco(std::unique_ptr<Navigatore> &nav);
 // Ends it: the hits still on their way arrive before their server goes.
 void chiudiBanco(std::unique_ptr<Statistiche> &statistiche, std::unique_ptr<Navigatore> &nav);
+void chiudiBanco(std::unique_ptr<Navigatore> &nav);
 
 std::shared_ptr<Pratica> pratica(int numero, int anno, const QString &serie, const QString &oggetto,
                                  const QString &stato = Definizioni::STATOAPERTA,
