@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr qint64 ULTIMA = 1500000000000;
@@ -54,6 +55,10 @@ struct Migliori
     double inserimentiMs = 0;
     qint64 piccoKb = 0;
     qint64 xmlByte = 0;
+    // Each run's app side over the bare parse and inserts timed right after
+    // it: a shared machine's speed drifts between benchmarks, far less within
+    // one run and the two that follow it.
+    std::vector<double> rapportiAppaiati;
     static void tieni(double &minimo, double valore) { minimo = minimo == 0 ? valore : std::min(minimo, valore); }
 };
 Migliori &migliori()
@@ -89,6 +94,9 @@ void nuovoDatabase()
     Preferenze::setPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, double(ULTIMA));
 }
 
+double tempoParse();
+double tempoInserimenti();
+
 void BM_SyncCompleta(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -117,6 +125,8 @@ void BM_SyncCompleta(benchmark::State &state)
         if (desktop->recordRicevuti() != 10000 || !SupportoSync::differenze(*desktop).isEmpty())
             std::abort();
         desktop.reset();
+        const double nudo = tempoParse() + tempoInserimenti();
+        m.rapportiAppaiati.push_back((ms - desktopMs) / nudo);
         state.ResumeTiming();
     }
 }
@@ -131,56 +141,78 @@ const QByteArray &rispostaDiecimila()
     return r;
 }
 
+// The bare parse of the 10,000 records the app receives, in ms.
+double tempoParse()
+{
+    static const QString testo = QString::fromUtf8(rispostaDiecimila());
+    QElapsedTimer tempo;
+    tempo.start();
+    QString errore;
+    auto doc = HelperXML::parseSicuro(testo, &errore);
+    if (!doc)
+        std::abort();
+    benchmark::DoNotOptimize(doc);
+    return double(tempo.nsecsElapsed()) / 1e6;
+}
+
+const DesktopFinto &desktopDiecimila()
+{
+    static const auto d = [] {
+        auto nuovo = std::make_unique<DesktopFinto>();
+        Popolamento::popolaDesktop(*nuovo, Popolamento::Quantita::diecimila(), BASE_DESKTOP, 0);
+        return nuovo;
+    }();
+    return *d;
+}
+
+// Bare inserts of the same records into a new encrypted database, in ms.
+double tempoInserimenti()
+{
+    const DesktopFinto &d = desktopDiecimila();
+    nuovoDatabase();
+    QElapsedTimer tempo;
+    tempo.start();
+    auto &r = ResolverGenerico::getInstance();
+    r.beginTransaction();
+    for (const SupportoSync::Mappa &m : SupportoSync::mappe()) {
+        QString colonne = QStringLiteral("id, ts");
+        QString segni = QStringLiteral("?, ?");
+        for (const auto &c : m.campi) {
+            colonne += QStringLiteral(", ") + c.second;
+            segni += QStringLiteral(", ?");
+        }
+        const QString sql = QStringLiteral("INSERT INTO ") + m.tabella + QStringLiteral(" (") + colonne
+                            + QStringLiteral(") VALUES (") + segni + QLatin1Char(')');
+        for (const DesktopFinto::Record &rec : d.archivio().value(m.radice)) {
+            QVariantList valori{rec.id, rec.campo(QStringLiteral("ts")).toLongLong()};
+            for (const auto &c : m.campi)
+                valori << rec.campo(c.first);
+            r.eseguiQueryUpdate(sql, valori);
+        }
+    }
+    r.commitTransazione();
+    return double(tempo.nsecsElapsed()) / 1e6;
+}
+
 void BM_SoloParseXML(benchmark::State &state)
 {
-    const QString testo = QString::fromUtf8(rispostaDiecimila());
-    for (auto _ : state) {
-        QElapsedTimer tempo;
-        tempo.start();
-        QString errore;
-        auto doc = HelperXML::parseSicuro(testo, &errore);
-        if (!doc)
-            std::abort();
-        benchmark::DoNotOptimize(doc);
-        Migliori::tieni(migliori().parseMs, double(tempo.nsecsElapsed()) / 1e6);
-    }
+    for (auto _ : state)
+        Migliori::tieni(migliori().parseMs, tempoParse());
     state.SetBytesProcessed(qint64(state.iterations()) * rispostaDiecimila().size());
 }
 
 void BM_SoloInserimenti(benchmark::State &state)
 {
-    DesktopFinto d;
-    Popolamento::popolaDesktop(d, Popolamento::Quantita::diecimila(), BASE_DESKTOP, 0);
+    (void)desktopDiecimila();
     for (auto _ : state) {
         state.PauseTiming();
         nuovoDatabase();
         state.ResumeTiming();
-        QElapsedTimer tempo;
-        tempo.start();
-        auto &r = ResolverGenerico::getInstance();
-        r.beginTransaction();
-        for (const SupportoSync::Mappa &m : SupportoSync::mappe()) {
-            QString colonne = QStringLiteral("id, ts");
-            QString segni = QStringLiteral("?, ?");
-            for (const auto &c : m.campi) {
-                colonne += QStringLiteral(", ") + c.second;
-                segni += QStringLiteral(", ?");
-            }
-            const QString sql = QStringLiteral("INSERT INTO ") + m.tabella + QStringLiteral(" (") + colonne
-                                + QStringLiteral(") VALUES (") + segni + QLatin1Char(')');
-            for (const DesktopFinto::Record &rec : d.archivio().value(m.radice)) {
-                QVariantList valori{rec.id, rec.campo(QStringLiteral("ts")).toLongLong()};
-                for (const auto &c : m.campi)
-                    valori << rec.campo(c.first);
-                r.eseguiQueryUpdate(sql, valori);
-            }
-        }
-        r.commitTransazione();
-        Migliori::tieni(migliori().inserimentiMs, double(tempo.nsecsElapsed()) / 1e6);
+        Migliori::tieni(migliori().inserimentiMs, tempoInserimenti());
     }
 }
 
-BENCHMARK(BM_SyncCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SyncCompleta)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_SoloParseXML)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoloInserimenti)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -209,8 +241,8 @@ int main(int argc, char **argv)
     RegistroRapporti registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
     std::printf("\nRapporti (tempo / tempo):\n");
-    registro.rapporto("sync completa / solo parse XML", "BM_SyncCompleta/iterations:3", "BM_SoloParseXML");
-    registro.rapporto("sync completa / solo inserimenti", "BM_SyncCompleta/iterations:3", "BM_SoloInserimenti/iterations:3");
+    registro.rapporto("sync completa / solo parse XML", "BM_SyncCompleta/iterations:7", "BM_SoloParseXML");
+    registro.rapporto("sync completa / solo inserimenti", "BM_SyncCompleta/iterations:7", "BM_SoloInserimenti/iterations:3");
     const Migliori &m = migliori();
     std::printf("\nMigliori ripetizioni (ms):\n");
     std::printf("%-48s %9.1f\n", "sync completa", m.syncMs);
@@ -220,6 +252,12 @@ int main(int argc, char **argv)
     std::printf("%-48s %9.1f\n", "solo inserimenti", m.inserimentiMs);
     if (m.parseMs + m.inserimentiMs > 0)
         std::printf("%-48s %9.2f\n", "lato app / (parse + inserimenti)", m.latoAppMs / (m.parseMs + m.inserimentiMs));
+    if (!m.rapportiAppaiati.empty()) {
+        std::vector<double> r = m.rapportiAppaiati;
+        std::sort(r.begin(), r.end());
+        std::printf("%-48s %9.2f\n", "  per ripetizione, mediana", r[r.size() / 2]);
+        std::printf("%-48s %9.2f .. %.2f\n", "  per ripetizione, dal minimo al massimo", r.front(), r.back());
+    }
     std::printf("%-48s %9.1f\n", "picco di memoria della sync (MB)", double(m.piccoKb) / 1024.0);
     std::printf("%-48s %9.1f\n", "XML scambiato, le due direzioni (MB)", double(m.xmlByte) / (1024.0 * 1024.0));
     ResolverGenerico::resetPerTest();

@@ -2,7 +2,6 @@
 #include "coerenza/ElementoCoerenza.h"
 
 #include "common/Definizioni.h"
-#include "common/HelperXML.h"
 
 int ElementoCoerenza::getTipoBean() const
 {
@@ -15,12 +14,10 @@ void ElementoCoerenza::getFromRS(const Riga &riga)
     _idMancante = getTestoId(riga.value(QStringLiteral("idmancante")));
 }
 
-QDomElement ElementoCoerenza::toXML(QDomDocument &d) const
+void ElementoCoerenza::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = d.createElement(XML_ROOT);
-    HelperXML::aggiungi(d, e, XML_TIPO, QString::number(_tipo));
-    HelperXML::aggiungi(d, e, XML_ID, _idMancante);
-    return e;
+    d.campo(XML_TIPO, QString::number(_tipo));
+    d.campo(XML_ID, _idMancante);
 }
 
 QString ElementoCoerenza::toString() const

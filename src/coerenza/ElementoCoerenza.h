@@ -16,7 +16,8 @@ public:
 
     // Reads `tipo` and `idmancante` only.
     void getFromRS(const Riga &riga) override;
-    [[nodiscard]] QDomElement toXML(QDomDocument &documento) const override;
+    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
+    void campiXML(DestinazioneXML &destinazione) const override;
     void salva() override {}
     [[nodiscard]] QString toString() const override;
     [[nodiscard]] int getTipoBean() const override;

@@ -4,10 +4,14 @@
 #include "coerenza/CampiSync.h"
 #include "common/HelperXML.h"
 
-Eliminazione Eliminazione::getFromXML(const QDomElement &elemento)
+template<typename E>
+Eliminazione Eliminazione::getFromXML(const E &elemento)
 {
     Eliminazione e;
     e.tabella = HelperXML::getString(elemento, CampiSync::TABELLA, QStringLiteral(""));
     e.id = HelperXML::getString(elemento, CampiSync::ID, QStringLiteral("0"));
     return e;
 }
+
+template Eliminazione Eliminazione::getFromXML<QDomElement>(const QDomElement &);
+template Eliminazione Eliminazione::getFromXML<ElementoXML>(const ElementoXML &);

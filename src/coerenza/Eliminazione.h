@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/ElementoXML.h"
+
 #include <QDomElement>
 #include <QString>
 
@@ -12,7 +14,9 @@ public:
 
     // Reads the children named by CampiSync::TABELLA and CampiSync::ID;
     // table "" and id "0" for missing children.
-    static Eliminazione getFromXML(const QDomElement &elemento);
+    // Of a QDomElement or an ElementoXML.
+    template<typename E>
+    static Eliminazione getFromXML(const E &elemento);
 
     [[nodiscard]] QString getTabella() const { return tabella; }
     [[nodiscard]] QString getId() const { return id; }

@@ -34,6 +34,13 @@ void perOgniFiglio(const QDomElement &elemento, const QString &nome, F &&f)
             return;
     }
 }
+template<typename F>
+void perOgniFiglio(const ElementoXML &elemento, const QString &nome, F &&f)
+{
+    for (ElementoXML e = elemento.firstChildElement(nome); !e.isNull(); e = e.nextSiblingElement(nome))
+        if (!f(e))
+            return;
+}
 
 bool isNumeroDecimale(QStringView t)
 {
@@ -310,28 +317,32 @@ private:
 };
 } // namespace
 
-QString HelperXML::getString(const QDomElement &elemento, const QString &nome, const QString &predefinito)
+template<typename E>
+QString HelperXML::getString(const E &elemento, const QString &nome, const QString &predefinito)
 {
-    const QDomElement figlio = getFiglioXML(elemento, nome);
+    const E figlio = getFiglioXML(elemento, nome);
     if (figlio.isNull())
         return predefinito;
     return HtmlEntities::decode(figlio.text());
 }
 
-double HelperXML::getNumber(const QDomElement &elemento, const QString &nome, double predefinito)
+template<typename E>
+double HelperXML::getNumber(const E &elemento, const QString &nome, double predefinito)
 {
-    const QDomElement figlio = getFiglioXML(elemento, nome);
+    const E figlio = getFiglioXML(elemento, nome);
     if (figlio.isNull())
         return predefinito;
     return leggiNumero(figlio.text());
 }
 
-qint32 HelperXML::getInt(const QDomElement &elemento, const QString &nome)
+template<typename E>
+qint32 HelperXML::getInt(const E &elemento, const QString &nome)
 {
     return leggiInt(getString(elemento, nome));
 }
 
-bool HelperXML::getBoolean(const QDomElement &elemento, const QString &nome, bool predefinito)
+template<typename E>
+bool HelperXML::getBoolean(const E &elemento, const QString &nome, bool predefinito)
 {
     const QString t = getString(elemento, nome);
     if (t == QLatin1String("1") || t == QLatin1String("true"))
@@ -341,7 +352,8 @@ bool HelperXML::getBoolean(const QDomElement &elemento, const QString &nome, boo
     return predefinito;
 }
 
-QDateTime HelperXML::getDate(const QDomElement &elemento, const QString &nome, double predefinito)
+template<typename E>
+QDateTime HelperXML::getDate(const E &elemento, const QString &nome, double predefinito)
 {
     const double ms = getNumber(elemento, nome, predefinito);
     // The range of a date-time: 10^8 days either side of the epoch.
@@ -351,36 +363,53 @@ QDateTime HelperXML::getDate(const QDomElement &elemento, const QString &nome, d
     return QDateTime::fromMSecsSinceEpoch(qint64(std::trunc(ms)));
 }
 
-QList<QDomElement> HelperXML::getListaElementi(int, const QDomElement &elemento, const QString &nome)
+template<typename E>
+QList<E> HelperXML::getListaElementi(int, const E &elemento, const QString &nome)
 {
-    QList<QDomElement> lista;
-    perOgniFiglio(elemento, nome, [&](const QDomElement &e) {
+    QList<E> lista;
+    perOgniFiglio(elemento, nome, [&](const E &e) {
         lista.append(e);
         return true;
     });
     return lista;
 }
 
-QDomElement HelperXML::getFiglioXML(const QDomElement &elemento, const QString &nome)
+template<typename E>
+E HelperXML::getFiglioXML(const E &elemento, const QString &nome)
 {
     // Of several children of the name, the first one counts.
-    QDomElement trovato;
-    perOgniFiglio(elemento, nome, [&](const QDomElement &e) {
+    E trovato;
+    perOgniFiglio(elemento, nome, [&](const E &e) {
         trovato = e;
         return false;
     });
     return trovato;
 }
 
-QStringList HelperXML::getMultiString(const QDomElement &elemento, const QString &nome)
+template<typename E>
+QStringList HelperXML::getMultiString(const E &elemento, const QString &nome)
 {
     QStringList lista;
-    perOgniFiglio(elemento, nome, [&](const QDomElement &e) {
+    perOgniFiglio(elemento, nome, [&](const E &e) {
         lista.append(HtmlEntities::decode(e.text()));
         return true;
     });
     return lista;
 }
+
+// The two kinds of element the readers take.
+#define ORVAN_LETTORI_XML(E)                                                                              \
+    template QString HelperXML::getString<E>(const E &, const QString &, const QString &);              \
+    template double HelperXML::getNumber<E>(const E &, const QString &, double);                       \
+    template qint32 HelperXML::getInt<E>(const E &, const QString &);                                  \
+    template bool HelperXML::getBoolean<E>(const E &, const QString &, bool);                          \
+    template QDateTime HelperXML::getDate<E>(const E &, const QString &, double);                      \
+    template QList<E> HelperXML::getListaElementi<E>(int, const E &, const QString &);                 \
+    template E HelperXML::getFiglioXML<E>(const E &, const QString &);                                 \
+    template QStringList HelperXML::getMultiString<E>(const E &, const QString &);
+ORVAN_LETTORI_XML(QDomElement)
+ORVAN_LETTORI_XML(ElementoXML)
+#undef ORVAN_LETTORI_XML
 
 void HelperXML::aggiungi(QDomDocument &documento, QDomElement &elemento, const QString &nome, const QString &testo)
 {
@@ -451,21 +480,23 @@ std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString
     return doc;
 }
 
-std::optional<QDomDocument> HelperXML::parseSicuroFiltrato(const QString &testo, QString *errore,
-                                                           const std::function<bool(QStringView)> &tieni)
+std::shared_ptr<const DocumentoXML> HelperXML::leggiSicuroFiltrato(const QString &testo, QString *errore,
+                                                                   const std::function<bool(QStringView)> &tieni)
 {
     // The refusals and the count of nodes are those of parseSicuro, taken on
     // the whole document, skipped children included.
     QXmlStreamReader lettore(testo);
     GuardiaLettura guardia;
-    QDomDocument doc;
-    QDomNode corrente; // the element being built; a document has no node before its first
+    auto doc = std::make_shared<DocumentoXML>();
+    bool radice = false;
     int saltaFinoA = 0; // the depth of the child being skipped, 0 when none is
     NomiCondivisi nomi;
     while (!lettore.atEnd()) {
         const auto tipo = lettore.readNext();
-        if (const auto rifiuto = guardia.controlla(lettore, tipo))
-            return rifiuta(errore, *rifiuto);
+        if (const auto rifiuto = guardia.controlla(lettore, tipo)) {
+            rifiuta(errore, *rifiuto);
+            return nullptr;
+        }
         const int profondita = guardia.profondita();
         switch (tipo) {
         case QXmlStreamReader::StartElement: {
@@ -475,22 +506,18 @@ std::optional<QDomDocument> HelperXML::parseSicuroFiltrato(const QString &testo,
                 break;
             // As the document model builds it without namespace processing:
             // qualified names, and declarations as plain attributes.
-            QDomElement e = doc.createElement(nomi.nome(lettore.qualifiedName()));
+            doc->apri(nomi.nome(lettore.qualifiedName()));
+            radice = true;
             for (const QXmlStreamNamespaceDeclaration &d : lettore.namespaceDeclarations())
-                e.setAttribute(d.prefix().isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + d.prefix().toString(),
-                               d.namespaceUri().toString());
+                doc->aggiungiAttributo(d.prefix().isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + d.prefix().toString(),
+                                       d.namespaceUri().toString());
             for (const QXmlStreamAttribute &a : lettore.attributes())
-                e.setAttribute(a.qualifiedName().toString(), a.value().toString());
-            if (profondita == 1)
-                doc.appendChild(e);
-            else
-                corrente.appendChild(e);
-            corrente = e;
+                doc->aggiungiAttributo(a.qualifiedName().toString(), a.value().toString());
             break;
         }
         case QXmlStreamReader::EndElement:
             if (saltaFinoA == 0)
-                corrente = corrente.parentNode();
+                doc->chiudi();
             else if (profondita + 1 == saltaFinoA)
                 saltaFinoA = 0;
             break;
@@ -499,8 +526,7 @@ std::optional<QDomDocument> HelperXML::parseSicuroFiltrato(const QString &testo,
             // references (any space QChar knows) included, but in a CDATA section.
             if (saltaFinoA == 0 && profondita > 0 && !lettore.isWhitespace()
                 && (lettore.isCDATA() || !soloSpazi(lettore.text())))
-                corrente.appendChild(lettore.isCDATA() ? QDomNode(doc.createCDATASection(lettore.text().toString()))
-                                                       : QDomNode(doc.createTextNode(lettore.text().toString())));
+                doc->aggiungiTesto(lettore.text().toString());
             break;
         default:
             break; // comments and instructions are counted, never read: not built
@@ -508,8 +534,10 @@ std::optional<QDomDocument> HelperXML::parseSicuroFiltrato(const QString &testo,
         if (tipo == QXmlStreamReader::Invalid)
             break;
     }
-    if (lettore.hasError() || doc.documentElement().isNull())
-        return parseSicuro(testo, errore);
+    if (lettore.hasError() || !radice) {
+        const auto dom = parseSicuro(testo, errore);
+        return dom ? DocumentoXML::daDom(dom->documentElement()) : nullptr;
+    }
     return doc;
 }
 
@@ -575,6 +603,61 @@ QString HelperXML::testoXMLDiretto(const QDomDocument &documento)
     if (radice.isNull() || !scriviElemento(testo, radice))
         return QString::fromUtf8(testoXML(radice));
     return testo;
+}
+
+void ScrittoreXML::chiudiInizio()
+{
+    if (m_inizioAperto)
+        m_testo.append(QLatin1Char('>'));
+    m_inizioAperto = false;
+}
+
+void ScrittoreXML::apri(const QString &nome)
+{
+    chiudiInizio();
+    m_testo.append(QLatin1Char('<'));
+    m_testo.append(nome);
+    m_aperti.append(nome);
+    m_inizioAperto = true;
+}
+
+void ScrittoreXML::attributo(const QString &nome, const QString &valore)
+{
+    if (!m_inizioAperto)
+        return;
+    m_testo.append(QLatin1Char(' '));
+    m_testo.append(nome);
+    m_testo.append(QLatin1String("=\""));
+    scriviTesto(m_testo, valore, true); // as setAttribute keeps it
+    m_testo.append(QLatin1Char('"'));
+}
+
+void ScrittoreXML::aggiungi(const QString &nome, const QString &testo)
+{
+    // The text node is there even when empty, so the element is never written short.
+    chiudiInizio();
+    m_testo.append(QLatin1Char('<'));
+    m_testo.append(nome);
+    m_testo.append(QLatin1Char('>'));
+    scriviTesto(m_testo, testoAmmesso(testo), false);
+    m_testo.append(QLatin1String("</"));
+    m_testo.append(nome);
+    m_testo.append(QLatin1Char('>'));
+}
+
+void ScrittoreXML::chiudi()
+{
+    if (m_aperti.isEmpty())
+        return;
+    const QString nome = m_aperti.takeLast();
+    if (m_inizioAperto) {
+        m_testo.append(QLatin1String("/>"));
+        m_inizioAperto = false;
+        return;
+    }
+    m_testo.append(QLatin1String("</"));
+    m_testo.append(nome);
+    m_testo.append(QLatin1Char('>'));
 }
 
 void HelperXML::scriviXMLsuFile(const QDomDocument &documento, const QString &file)

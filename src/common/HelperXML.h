@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "common/ElementoXML.h"
+
 #include <QDateTime>
 #include <QDomDocument>
 #include <QDomElement>
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ProgressListener;
@@ -18,17 +21,24 @@ class ProgressListener;
 class HelperXML
 {
 public:
-    [[nodiscard]] static QString getString(const QDomElement &elemento, const QString &nome,
-                                           const QString &predefinito = QString());
-    [[nodiscard]] static double getNumber(const QDomElement &elemento, const QString &nome, double predefinito = 0);
-    [[nodiscard]] static qint32 getInt(const QDomElement &elemento, const QString &nome);
-    [[nodiscard]] static bool getBoolean(const QDomElement &elemento, const QString &nome, bool predefinito = false);
-    [[nodiscard]] static QDateTime getDate(const QDomElement &elemento, const QString &nome, double predefinito = 0);
-    [[nodiscard]] static QList<QDomElement> getListaElementi(int nonUsato, const QDomElement &elemento,
-                                                             const QString &nome);
+    // Each reader takes a QDomElement or an ElementoXML.
+    template<typename E>
+    [[nodiscard]] static QString getString(const E &elemento, const QString &nome, const QString &predefinito = QString());
+    template<typename E>
+    [[nodiscard]] static double getNumber(const E &elemento, const QString &nome, double predefinito = 0);
+    template<typename E>
+    [[nodiscard]] static qint32 getInt(const E &elemento, const QString &nome);
+    template<typename E>
+    [[nodiscard]] static bool getBoolean(const E &elemento, const QString &nome, bool predefinito = false);
+    template<typename E>
+    [[nodiscard]] static QDateTime getDate(const E &elemento, const QString &nome, double predefinito = 0);
+    template<typename E>
+    [[nodiscard]] static QList<E> getListaElementi(int nonUsato, const E &elemento, const QString &nome);
 
-    [[nodiscard]] static QDomElement getFiglioXML(const QDomElement &elemento, const QString &nome);
-    [[nodiscard]] static QStringList getMultiString(const QDomElement &elemento, const QString &nome);
+    template<typename E>
+    [[nodiscard]] static E getFiglioXML(const E &elemento, const QString &nome);
+    template<typename E>
+    [[nodiscard]] static QStringList getMultiString(const E &elemento, const QString &nome);
     // Appends <nome>testo</nome> to the element: the one writer of texts into
     // the documents that go out. Characters XML 1.0 cannot hold (controls but
     // tab, line feed and carriage return; lone surrogates; U+FFFE, U+FFFF)
@@ -66,13 +76,13 @@ public:
     [[nodiscard]] static std::optional<QDomDocument> parseSicuro(const QString &testo, QString *errore);
 
     // As parseSicuro, with the same refusals and the same texts, in one pass
-    // of the stream reader that builds the document as it goes; of the
+    // of the stream reader that builds the light document as it goes; of the
     // children of the root only those `tieni` takes (by their qualified name)
     // are built. Syntax errors are reported as parseSicuro reports them, and a
     // document only the document model can read (a prefix never declared) is
     // read by it.
-    [[nodiscard]] static std::optional<QDomDocument> parseSicuroFiltrato(const QString &testo, QString *errore,
-                                                                         const std::function<bool(QStringView)> &tieni);
+    [[nodiscard]] static std::shared_ptr<const DocumentoXML>
+    leggiSicuroFiltrato(const QString &testo, QString *errore, const std::function<bool(QStringView)> &tieni);
 
     static inline const QString ERRORE_DTD = QStringLiteral("dichiarazione del tipo di documento non ammessa");
     static inline const QString ERRORE_PROFONDITA = QStringLiteral("elementi annidati oltre %1 livelli");
@@ -85,3 +95,28 @@ public:
     // took over 2 GB.
     static constexpr int NODI_MASSIMI = 300000;
 };
+
+// Writes markup straight to text, element by element: the bytes that
+// HelperXML::testoXMLDiretto gives for the same tree built with
+// HelperXML::aggiungi and setAttribute, without building the tree. The
+// thousands of records of a sync batch go out this way.
+class ScrittoreXML
+{
+public:
+    void apri(const QString &nome);
+    // Only right after apri, before anything inside the element.
+    void attributo(const QString &nome, const QString &valore);
+    // <nome>testo</nome>, as HelperXML::aggiungi appends it (texts cleaned the same way).
+    void aggiungi(const QString &nome, const QString &testo);
+    void chiudi();
+    // The markup so far; whole once every element opened is closed.
+    [[nodiscard]] const QString &testo() const { return m_testo; }
+
+private:
+    void chiudiInizio();
+
+    QString m_testo;
+    QList<QString> m_aperti;
+    bool m_inizioAperto = false; // a start tag still waiting for its '>'
+};
+

@@ -215,7 +215,7 @@ void Appuntamento::getFromRS(const Riga &r)
     _modificato = false;
 }
 
-void Appuntamento::getFromXML(const QDomElement &e)
+void Appuntamento::getFromXML(const ElementoXML &e)
 {
     DBObject::getFromXML(e);
     // Received values are taken as they come, without the setters' cuts.
@@ -232,19 +232,18 @@ void Appuntamento::getFromXML(const QDomElement &e)
     _dataCompletamento = dataDa(HelperXML::getNumber(e, XML_DATACOMPLETAMENTO));
 }
 
-QDomElement Appuntamento::toXML(QDomDocument &d) const
+void Appuntamento::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = elementoXML(d, XML_ROOT);
-    HelperXML::aggiungi(d, e, XML_DESCRIZIONE, _descrizione);
-    HelperXML::aggiungi(d, e, XML_COMPLETATO, _completato ? QStringLiteral("1") : QStringLiteral("0"));
-    HelperXML::aggiungi(d, e, XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
-    HelperXML::aggiungi(d, e, XML_DATAFINE, QString::number(millisecondi(_dataFine)));
-    HelperXML::aggiungi(d, e, XML_DATAPREAVVISO, QString::number(millisecondi(_dataPreavviso)));
-    HelperXML::aggiungi(d, e, XML_DATACOMPLETAMENTO, QString::number(millisecondi(_dataCompletamento)));
-    HelperXML::aggiungi(d, e, XML_AUTORITA, _autorita);
-    HelperXML::aggiungi(d, e, XML_LUOGO, _idLuogo);
-    HelperXML::aggiungi(d, e, XML_CATEGORIA, _categoria);
-    HelperXML::aggiungi(d, e, XML_PRATICA, _idPratica);
-    HelperXML::aggiungi(d, e, XML_RINVIATO, _rinviato ? QStringLiteral("1") : QStringLiteral("0"));
-    return e;
+    DBObject::campiXML(d);
+    d.campo(XML_DESCRIZIONE, _descrizione);
+    d.campo(XML_COMPLETATO, _completato ? QStringLiteral("1") : QStringLiteral("0"));
+    d.campo(XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
+    d.campo(XML_DATAFINE, QString::number(millisecondi(_dataFine)));
+    d.campo(XML_DATAPREAVVISO, QString::number(millisecondi(_dataPreavviso)));
+    d.campo(XML_DATACOMPLETAMENTO, QString::number(millisecondi(_dataCompletamento)));
+    d.campo(XML_AUTORITA, _autorita);
+    d.campo(XML_LUOGO, _idLuogo);
+    d.campo(XML_CATEGORIA, _categoria);
+    d.campo(XML_PRATICA, _idPratica);
+    d.campo(XML_RINVIATO, _rinviato ? QStringLiteral("1") : QStringLiteral("0"));
 }

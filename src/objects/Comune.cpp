@@ -56,7 +56,7 @@ void Comune::getFromRS(const Riga &r)
     _modificato = false;
 }
 
-void Comune::getFromXML(const QDomElement &e)
+void Comune::getFromXML(const ElementoXML &e)
 {
     DBObject::getFromXML(e);
     setCitta(HelperXML::getString(e, XML_CITTA));
@@ -65,12 +65,11 @@ void Comune::getFromXML(const QDomElement &e)
     setCodicefiscale(HelperXML::getString(e, XML_CODICEFISCALE));
 }
 
-QDomElement Comune::toXML(QDomDocument &d) const
+void Comune::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = elementoXML(d, XML_ROOT);
-    HelperXML::aggiungi(d, e, XML_CITTA, _citta);
-    HelperXML::aggiungi(d, e, XML_CAP, _cap);
-    HelperXML::aggiungi(d, e, XML_PROVINCIA, _provincia);
-    HelperXML::aggiungi(d, e, XML_CODICEFISCALE, _codicefiscale);
-    return e;
+    DBObject::campiXML(d);
+    d.campo(XML_CITTA, _citta);
+    d.campo(XML_CAP, _cap);
+    d.campo(XML_PROVINCIA, _provincia);
+    d.campo(XML_CODICEFISCALE, _codicefiscale);
 }

@@ -30,8 +30,10 @@ public:
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] QString toString() const override { return _citta; }
     void getFromRS(const Riga &riga) override;
-    void getFromXML(const QDomElement &elemento) override;
-    [[nodiscard]] QDomElement toXML(QDomDocument &documento) const override;
+    using DBObject::getFromXML;
+    void getFromXML(const ElementoXML &elemento) override;
+    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
+    void campiXML(DestinazioneXML &destinazione) const override;
 
 protected:
     [[nodiscard]] QString getQueryInsert() const override;

@@ -417,10 +417,42 @@ std::shared_ptr<DBObject> DBObject::getDBObjectCache(const std::shared_ptr<DBObj
 
 // ---- XML
 
+void DBObject::campiXML(DestinazioneXML &destinazione) const
+{
+    destinazione.campo(XML_ID, getId());
+    destinazione.campo(XML_TS, testoNumero(_ts));
+}
+
 QDomElement DBObject::toXML(QDomDocument &documento) const
 {
-    Q_UNUSED(documento)
-    return {};
+    const QString radice = radiceXML();
+    if (radice.isEmpty())
+        return {};
+    struct Elemento final : DestinazioneXML
+    {
+        QDomDocument &documento;
+        QDomElement e;
+        Elemento(QDomDocument &d, const QString &nome) : documento(d), e(d.createElement(nome)) {}
+        void campo(const QString &nome, const QString &testo) override { HelperXML::aggiungi(documento, e, nome, testo); }
+    } elemento(documento, radice);
+    campiXML(elemento);
+    return elemento.e;
+}
+
+void DBObject::scriviXML(ScrittoreXML &scrittore) const
+{
+    const QString radice = radiceXML();
+    if (radice.isEmpty())
+        return;
+    struct Testo final : DestinazioneXML
+    {
+        ScrittoreXML &s;
+        explicit Testo(ScrittoreXML &s) : s(s) {}
+        void campo(const QString &nome, const QString &testo) override { s.aggiungi(nome, testo); }
+    } testo(scrittore);
+    scrittore.apri(radice);
+    campiXML(testo);
+    scrittore.chiudi();
 }
 
 QDomDocument DBObject::toXMLDocumento() const
@@ -432,15 +464,13 @@ QDomDocument DBObject::toXMLDocumento() const
     return documento;
 }
 
-QDomElement DBObject::elementoXML(QDomDocument &documento, const QString &radice) const
+void DBObject::getFromXML(const QDomElement &elemento)
 {
-    QDomElement e = documento.createElement(radice);
-    HelperXML::aggiungi(documento, e, XML_ID, getId());
-    HelperXML::aggiungi(documento, e, XML_TS, testoNumero(_ts));
-    return e;
+    const auto documento = DocumentoXML::daDom(elemento);
+    getFromXML(documento->radice());
 }
 
-void DBObject::getFromXML(const QDomElement &elemento)
+void DBObject::getFromXML(const ElementoXML &elemento)
 {
     // Only a new record takes the sender's id, and only as the id to propose.
     if (!isSalvato() && getIdProposto() == QStringLiteral("0"))

@@ -7,6 +7,7 @@
 // the resolver makes records through the factory the record classes fill.
 
 #include "common/DefinizioniCommon.h"
+#include "common/ElementoXML.h"
 #include "database/IstruzioneDB.h"
 
 #include <QDateTime>
@@ -61,6 +62,17 @@ private:
     mutable QDateTime m_data;
     qint64 m_ms = 0;
     mutable bool m_daFare = true;
+};
+
+class ScrittoreXML;
+
+// Where a record writes the fields of its XML form, in order: an element of a
+// document, or text.
+class DestinazioneXML
+{
+public:
+    virtual ~DestinazioneXML() = default;
+    virtual void campo(const QString &nome, const QString &testo) = 0;
 };
 
 class DBObject;
@@ -132,13 +144,21 @@ public:
     [[nodiscard]] bool isApertoGUI() const { return apertoGUI; }
     void setApertoGUI(bool aperto) { apertoGUI = aperto; }
 
-    // The record's XML element, made in the given document. The base gives a
-    // null element; every exchanged class gives its own.
-    [[nodiscard]] virtual QDomElement toXML(QDomDocument &documento) const;
+    // The name of the record's XML element; the base, not exchanged, has none.
+    [[nodiscard]] virtual QString radiceXML() const { return {}; }
+    // The children of the element, in order (base: `id`, `ts`).
+    virtual void campiXML(DestinazioneXML &destinazione) const;
+    // The record's XML element, made in the given document; a null element
+    // for a record with no element name.
+    [[nodiscard]] QDomElement toXML(QDomDocument &documento) const;
+    // The same element written to text.
+    void scriviXML(ScrittoreXML &scrittore) const;
     // A document whose root is the record's element.
     [[nodiscard]] QDomDocument toXMLDocumento() const;
     // Fills the record from its XML element (base: proposed id, ts, changed).
-    virtual void getFromXML(const QDomElement &elemento);
+    // A document model element is read as the sync reads the elements it receives.
+    void getFromXML(const QDomElement &elemento);
+    virtual void getFromXML(const ElementoXML &elemento);
 
     [[nodiscard]] bool equals(const DBObject *altro) const;
     // Fills the record from a row; the base reads `id` (as text) and `ts`.
@@ -191,8 +211,6 @@ protected:
     [[nodiscard]] static QString queryInsert(const QString &tabella, const QStringList &colonne);
     [[nodiscard]] static QString queryUpdate(const QString &tabella, const QStringList &colonne);
 
-    // The root element with the children `id` and `ts`.
-    [[nodiscard]] QDomElement elementoXML(QDomDocument &documento, const QString &radice) const;
 
     // A new list of the records the query gives (this record's id bound to
     // its one parameter); an empty list while the record is not stored.

@@ -157,7 +157,7 @@ void Fase::getFromRS(const Riga &riga)
     _modificato = false;
 }
 
-void Fase::getFromXML(const QDomElement &e)
+void Fase::getFromXML(const ElementoXML &e)
 {
     DBObject::getFromXML(e);
     setIdTipoFase(HelperXML::getString(e, XML_TIPOFASE));
@@ -169,15 +169,14 @@ void Fase::getFromXML(const QDomElement &e)
     setIdLuogoAutorita(HelperXML::getString(e, XML_LUOGOAUTORITA));
 }
 
-QDomElement Fase::toXML(QDomDocument &d) const
+void Fase::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = elementoXML(d, XML_ROOT);
-    HelperXML::aggiungi(d, e, XML_TIPOFASE, _idTipoFase);
-    HelperXML::aggiungi(d, e, XML_PRATICA, _idPratica);
-    HelperXML::aggiungi(d, e, XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
-    HelperXML::aggiungi(d, e, XML_NUMERORUOLO, QString::number(_numeroRuolo));
-    HelperXML::aggiungi(d, e, XML_ANNORUOLO, QString::number(_annoRuolo));
-    HelperXML::aggiungi(d, e, XML_AUTORITA, _idAutorita);
-    HelperXML::aggiungi(d, e, XML_LUOGOAUTORITA, _idLuogoAutorita);
-    return e;
+    DBObject::campiXML(d);
+    d.campo(XML_TIPOFASE, _idTipoFase);
+    d.campo(XML_PRATICA, _idPratica);
+    d.campo(XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
+    d.campo(XML_NUMERORUOLO, QString::number(_numeroRuolo));
+    d.campo(XML_ANNORUOLO, QString::number(_annoRuolo));
+    d.campo(XML_AUTORITA, _idAutorita);
+    d.campo(XML_LUOGOAUTORITA, _idLuogoAutorita);
 }

@@ -3,7 +3,6 @@
 
 #include "M.h"
 #include "common/HelperDate.h"
-#include "common/HelperXML.h"
 #include "common/Log.h"
 #include "database/ResolverGenerico.h"
 
@@ -35,10 +34,8 @@ void Modifica::getFromRS(const Riga &riga)
     _ts = double(getMillisecondi(riga.value(QStringLiteral("ts"))));
 }
 
-QDomElement Modifica::toXML(QDomDocument &documento) const
+void Modifica::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = documento.createElement(XML_ROOT);
-    HelperXML::aggiungi(documento, e, XML_TABELLA, _tabella);
-    HelperXML::aggiungi(documento, e, XML_TS, testoNumero(_ts));
-    return e;
+    d.campo(XML_TABELLA, _tabella);
+    d.campo(XML_TS, testoNumero(_ts));
 }

@@ -18,7 +18,8 @@ public:
     // Its own save: update the table's row by name, insert it when missing.
     void salva() override;
     void getFromRS(const Riga &riga) override;
-    [[nodiscard]] QDomElement toXML(QDomDocument &documento) const override;
+    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
+    void campiXML(DestinazioneXML &destinazione) const override;
     [[nodiscard]] int getTipoBean() const override { return DefinizioniCommon::MODIFICA; }
     [[nodiscard]] QString toString() const override { return _tabella; }
 

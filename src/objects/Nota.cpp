@@ -2,7 +2,6 @@
 #include "objects/Nota.h"
 
 #include "common/Definizioni.h"
-#include "common/HelperXML.h"
 #include "common/Orologio.h"
 
 namespace {
@@ -46,10 +45,9 @@ void Nota::getFromRS(const Riga &riga)
     _testo = getStringa(riga.value(QStringLiteral("testo")));
 }
 
-QDomElement Nota::toXML(QDomDocument &d) const
+void Nota::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = elementoXML(d, XML_ROOT);
-    HelperXML::aggiungi(d, e, XML_TITOLO, _titolo);
-    HelperXML::aggiungi(d, e, XML_TESTO, _testo);
-    return e;
+    DBObject::campiXML(d);
+    d.campo(XML_TITOLO, _titolo);
+    d.campo(XML_TESTO, _testo);
 }

@@ -22,7 +22,8 @@ public:
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] QString toString() const override { return _titolo; }
     void getFromRS(const Riga &riga) override;
-    [[nodiscard]] QDomElement toXML(QDomDocument &documento) const override;
+    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
+    void campiXML(DestinazioneXML &destinazione) const override;
 
 protected:
     [[nodiscard]] QString getQueryInsert() const override;

@@ -342,7 +342,7 @@ void Pratica::getFromRS(const Riga &riga)
     _modificato = false;
 }
 
-void Pratica::getFromXML(const QDomElement &e)
+void Pratica::getFromXML(const ElementoXML &e)
 {
     DBObject::getFromXML(e);
     setNumeroPratica(HelperXML::getInt(e, XML_NUMERO));
@@ -358,19 +358,18 @@ void Pratica::getFromXML(const QDomElement &e)
     setSerie(HelperXML::getString(e, XML_SERIE));
 }
 
-QDomElement Pratica::toXML(QDomDocument &d) const
+void Pratica::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = elementoXML(d, XML_ROOT);
-    HelperXML::aggiungi(d, e, XML_NUMERO, QString::number(_numeroPratica));
-    HelperXML::aggiungi(d, e, XML_ANNO, QString::number(_annoPratica));
-    HelperXML::aggiungi(d, e, XML_OGGETTO, _oggetto);
-    HelperXML::aggiungi(d, e, XML_VALORE, testoNumero(_valoreCausa));
-    HelperXML::aggiungi(d, e, XML_DATACREAZIONE, QString::number(millisecondi(_dataCreazione)));
-    HelperXML::aggiungi(d, e, XML_UBICAZIONE, _ubicazione);
-    HelperXML::aggiungi(d, e, XML_CLASSE, _classePratica);
-    HelperXML::aggiungi(d, e, XML_DATANOMINA, QString::number(millisecondi(_dataNomina)));
-    HelperXML::aggiungi(d, e, XML_INCARICATO, _idIncaricato);
-    HelperXML::aggiungi(d, e, XML_STATO, _statoPratica);
-    HelperXML::aggiungi(d, e, XML_SERIE, _serie);
-    return e;
+    DBObject::campiXML(d);
+    d.campo(XML_NUMERO, QString::number(_numeroPratica));
+    d.campo(XML_ANNO, QString::number(_annoPratica));
+    d.campo(XML_OGGETTO, _oggetto);
+    d.campo(XML_VALORE, testoNumero(_valoreCausa));
+    d.campo(XML_DATACREAZIONE, QString::number(millisecondi(_dataCreazione)));
+    d.campo(XML_UBICAZIONE, _ubicazione);
+    d.campo(XML_CLASSE, _classePratica);
+    d.campo(XML_DATANOMINA, QString::number(millisecondi(_dataNomina)));
+    d.campo(XML_INCARICATO, _idIncaricato);
+    d.campo(XML_STATO, _statoPratica);
+    d.campo(XML_SERIE, _serie);
 }

@@ -192,7 +192,7 @@ void Soggetto::getFromRS(const Riga &r)
     _modificato = false;
 }
 
-void Soggetto::getFromXML(const QDomElement &e)
+void Soggetto::getFromXML(const ElementoXML &e)
 {
     DBObject::getFromXML(e);
     const QString zero = QStringLiteral("0");
@@ -213,23 +213,22 @@ void Soggetto::getFromXML(const QDomElement &e)
     setGenere(genereDa(HelperXML::getNumber(e, XML_GENERE)));
 }
 
-QDomElement Soggetto::toXML(QDomDocument &d) const
+void Soggetto::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = elementoXML(d, XML_ROOT);
-    HelperXML::aggiungi(d, e, XML_RUOLO, _ruoloSoggetto);
-    HelperXML::aggiungi(d, e, XML_COGNOME, _cognome);
-    HelperXML::aggiungi(d, e, XML_NOME, _nome);
-    HelperXML::aggiungi(d, e, XML_CODICEFISCALE, _codiceFiscale);
-    HelperXML::aggiungi(d, e, XML_PARTITAIVA, _partitaIva);
-    HelperXML::aggiungi(d, e, XML_INDIRIZZO, _indirizzo);
-    HelperXML::aggiungi(d, e, XML_COMUNE, _idComune);
-    HelperXML::aggiungi(d, e, XML_TELEFONO, _telefono);
-    HelperXML::aggiungi(d, e, XML_FAX, _fax);
-    HelperXML::aggiungi(d, e, XML_CELLULARE, _cellulare);
-    HelperXML::aggiungi(d, e, XML_EMAIL, _email);
-    HelperXML::aggiungi(d, e, XML_PEC, _pec);
-    HelperXML::aggiungi(d, e, XML_DATANASCITA, QString::number(millisecondi(_dataNascita)));
-    HelperXML::aggiungi(d, e, XML_LUOGONASCITA, _idLuogoNascita);
-    HelperXML::aggiungi(d, e, XML_GENERE, QString::number(_genere));
-    return e;
+    DBObject::campiXML(d);
+    d.campo(XML_RUOLO, _ruoloSoggetto);
+    d.campo(XML_COGNOME, _cognome);
+    d.campo(XML_NOME, _nome);
+    d.campo(XML_CODICEFISCALE, _codiceFiscale);
+    d.campo(XML_PARTITAIVA, _partitaIva);
+    d.campo(XML_INDIRIZZO, _indirizzo);
+    d.campo(XML_COMUNE, _idComune);
+    d.campo(XML_TELEFONO, _telefono);
+    d.campo(XML_FAX, _fax);
+    d.campo(XML_CELLULARE, _cellulare);
+    d.campo(XML_EMAIL, _email);
+    d.campo(XML_PEC, _pec);
+    d.campo(XML_DATANASCITA, QString::number(millisecondi(_dataNascita)));
+    d.campo(XML_LUOGONASCITA, _idLuogoNascita);
+    d.campo(XML_GENERE, QString::number(_genere));
 }

@@ -132,7 +132,7 @@ void SoggettoPratica::getFromRS(const Riga &riga)
     _modificato = true;
 }
 
-void SoggettoPratica::getFromXML(const QDomElement &e)
+void SoggettoPratica::getFromXML(const ElementoXML &e)
 {
     DBObject::getFromXML(e);
     const QString zero = QStringLiteral("0");
@@ -142,12 +142,11 @@ void SoggettoPratica::getFromXML(const QDomElement &e)
     _idDifensore = HelperXML::getString(e, XML_DIFENSORE, zero);
 }
 
-QDomElement SoggettoPratica::toXML(QDomDocument &d) const
+void SoggettoPratica::campiXML(DestinazioneXML &d) const
 {
-    QDomElement e = elementoXML(d, XML_ROOT);
-    HelperXML::aggiungi(d, e, XML_SOGGETTO, _idSoggetto);
-    HelperXML::aggiungi(d, e, XML_PRATICA, _idPratica);
-    HelperXML::aggiungi(d, e, XML_VEICOLO, _idVeicolo);
-    HelperXML::aggiungi(d, e, XML_DIFENSORE, _idDifensore);
-    return e;
+    DBObject::campiXML(d);
+    d.campo(XML_SOGGETTO, _idSoggetto);
+    d.campo(XML_PRATICA, _idPratica);
+    d.campo(XML_VEICOLO, _idVeicolo);
+    d.campo(XML_DIFENSORE, _idDifensore);
 }

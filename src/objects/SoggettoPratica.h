@@ -42,8 +42,10 @@ public:
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] bool isModificato() const override { return _modificato; }
     void getFromRS(const Riga &riga) override;
-    void getFromXML(const QDomElement &elemento) override;
-    [[nodiscard]] QDomElement toXML(QDomDocument &documento) const override;
+    using DBObject::getFromXML;
+    void getFromXML(const ElementoXML &elemento) override;
+    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
+    void campiXML(DestinazioneXML &destinazione) const override;
 
 protected:
     void controllaSalvataggio() override;

@@ -161,30 +161,31 @@ void GestoreSync::setDati(const QVariant &dati)
     if (m_stato == Stato::Terminato)
         return;
     if (dati.typeId() != QMetaType::QString) {
-        elabora(dati.value<QDomDocument>().documentElement());
+        const QDomDocument documento = dati.value<QDomDocument>();
+        elabora([&] { return MessaggiSync::leggiRisposta(documento.documentElement(), radiciRecord()); });
         return;
     }
     // The reply comes as text and is read in one pass that builds only what
     // the run reads, with the refusals and failure text of a parsed reply.
     QString messaggio;
-    const auto documento = HelperXML::parseSicuroFiltrato(dati.toString(), &messaggio, [](QStringView nome) {
+    const auto documento = HelperXML::leggiSicuroFiltrato(dati.toString(), &messaggio, [](QStringView nome) {
         return MessaggiSync::isFiglioLetto(nome, radiciRecord());
     });
     if (!documento) {
         errore(EccezioneUtente(M::m(M::HELPERURL_ERRORE_PARSE_XML) + QStringLiteral(": ") + messaggio + QLatin1Char(')')));
         return;
     }
-    elabora(documento->documentElement());
+    elabora([&] { return MessaggiSync::leggiRisposta(documento, radiciRecord()); });
 }
 
-void GestoreSync::elabora(const QDomElement &elemento)
+void GestoreSync::elabora(const std::function<MessaggiSync::Risposta()> &leggi)
 {
     if (m_stato == Stato::Terminato)
         return;
     m_stato = Stato::InCorso;
     try {
         // Junk in any time of the reply refuses it whole, before anything is done.
-        const MessaggiSync::Risposta risposta = MessaggiSync::leggiRisposta(elemento, radiciRecord());
+        const MessaggiSync::Risposta risposta = leggi();
         const MessaggiSync::Tipo tipo = risposta.tipo;
         if (tipo == MessaggiSync::Tipo::NonSupportata) {
             terminaConErrore(EccezioneUtente(M::m(TestiSync::RISPOSTA_NON_SUPPORTATA)));
@@ -216,25 +217,25 @@ void GestoreSync::elabora(const QDomElement &elemento)
 void GestoreSync::elaboraPasso1(const MessaggiSync::Risposta &risposta)
 {
     m_sessione = risposta.sessione;
-    QDomDocument messaggio = MessaggiSync::batch(m_sessione);
     eseguiEliminazioni(risposta);
     raccogliRichieste(risposta);
 
-    // The batch takes records off the end of the pending list.
-    QDomElement radice = messaggio.documentElement();
+    // The batch takes records off the end of the pending list; its thousands
+    // of records are written straight to text.
+    ScrittoreXML messaggio;
+    MessaggiSync::apriBatch(messaggio, m_sessione, m_oggettiDaInviare.size() > OGGETTIMAX);
     int presi = 0;
     while (!m_oggettiDaInviare.isEmpty() && presi < OGGETTIMAX) {
         const std::shared_ptr<DBObject> o = m_oggettiDaInviare.takeLast();
         if (o)
-            radice.appendChild(o->toXML(messaggio));
+            o->scriviXML(messaggio);
         ++presi;
     }
+    messaggio.chiudi();
     m_listener->info(M::m(TestiSync::INVIATI) + numero(presi) + M::m(TestiSync::OGGETTI));
-    if (!m_oggettiDaInviare.isEmpty()) {
+    if (!m_oggettiDaInviare.isEmpty())
         m_listener->info(M::m(TestiSync::NE_MANCANO) + numero(m_oggettiDaInviare.size()));
-        MessaggiSync::setIncompleto(radice);
-    }
-    invia(messaggio);
+    invia(messaggio.testo());
 }
 
 void GestoreSync::eseguiEliminazioni(const MessaggiSync::Risposta &risposta)
@@ -414,6 +415,11 @@ void GestoreSync::applicaTimestampTarget()
 
 void GestoreSync::invia(const QDomDocument &messaggio)
 {
+    invia(HelperXML::testoXMLDiretto(messaggio));
+}
+
+void GestoreSync::invia(const QString &testo)
+{
     // The body holds the pass value and client data: it never goes to the trace.
     auto *scambio = new HelperURL();
     scambio->setParent(this);
@@ -424,7 +430,7 @@ void GestoreSync::invia(const QDomDocument &messaggio)
         rilasciaSeFinito();
     });
     // The reply is wanted as text, for setDati to read it in one pass.
-    scambio->getStringdaString(m_url, HelperXML::testoXMLDiretto(messaggio));
+    scambio->getStringdaString(m_url, testo);
 }
 
 void GestoreSync::errore(const EccezioneUtente &errore)

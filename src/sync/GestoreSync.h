@@ -10,6 +10,7 @@
 #include <QDomElement>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 // One run of the three-step synchronisation with the desktop program.
 // Make it with new and start it with iniziaSync: from then on it belongs to
@@ -50,7 +51,8 @@ public:
     // (the database closed, say) reaches the listener as one errore.
     void iniziaSync(const QString &password);
     // Handles one reply; never throws.
-    void elabora(const QDomElement &risposta);
+    // Acts on the reply `leggi` reads; what it throws ends the run.
+    void elabora(const std::function<MessaggiSync::Risposta()> &leggi);
 
     [[nodiscard]] bool isTerminato() const { return m_stato == Stato::Terminato; }
 
@@ -77,6 +79,7 @@ private:
 
     [[nodiscard]] ListaModifiche leggiModifiche() const;
     void invia(const QDomDocument &messaggio);
+    void invia(const QString &testo);
     void terminaConErrore(const EccezioneUtente &errore);
     void terminaCompletato();
     void termina();

@@ -70,17 +70,28 @@ void MessaggiSync::setIncompleto(QDomElement &radice)
     radice.setAttribute(INCOMPLETO, QStringLiteral("1"));
 }
 
+void MessaggiSync::apriBatch(ScrittoreXML &scrittore, const QString &sessione, bool incompleto)
+{
+    scrittore.apri(PASSO2);
+    if (incompleto)
+        scrittore.attributo(INCOMPLETO, QStringLiteral("1"));
+    scrittore.aggiungi(SESSIONE, sessione);
+}
+
 // ---- What the app reads
 
-MessaggiSync::Tipo MessaggiSync::getTipo(const QDomElement &radice)
+template<typename E>
+MessaggiSync::Tipo MessaggiSync::getTipo(const E &radice)
 {
     if (radice.isNull())
         return Tipo::NonSupportata;
     // Parsed with or without namespace processing, a namespaced root shows
     // either a namespace URI, a prefix or a default-namespace declaration.
     const QString nome = radice.tagName();
-    if (!radice.namespaceURI().isEmpty() || !radice.prefix().isEmpty() || nome.contains(QLatin1Char(':'))
-        || !radice.attribute(QStringLiteral("xmlns")).isEmpty())
+    if constexpr (std::is_same_v<E, QDomElement>)
+        if (!radice.namespaceURI().isEmpty() || !radice.prefix().isEmpty())
+            return Tipo::NonSupportata;
+    if (nome.contains(QLatin1Char(':')) || !radice.attribute(QStringLiteral("xmlns")).isEmpty())
         return Tipo::NonSupportata;
     if (nome == PASSO1)
         return Tipo::Passo1;
@@ -93,54 +104,62 @@ MessaggiSync::Tipo MessaggiSync::getTipo(const QDomElement &radice)
     return Tipo::NonSupportata;
 }
 
-bool MessaggiSync::isAttributoUno(const QDomElement &radice, const QString &nome)
+template<typename E>
+bool MessaggiSync::isAttributoUno(const E &radice, const QString &nome)
 {
     return radice.attribute(nome) == QLatin1String("1");
 }
 
-QString MessaggiSync::getSessione(const QDomElement &radice)
+template<typename E>
+QString MessaggiSync::getSessione(const E &radice)
 {
     return HelperXML::getString(radice, SESSIONE, QStringLiteral(""));
 }
 
-QList<Eliminazione> MessaggiSync::getEliminazioni(const QDomElement &radice)
+template<typename E>
+QList<Eliminazione> MessaggiSync::getEliminazioni(const E &radice)
 {
     QList<Eliminazione> lista;
-    for (const QDomElement &e : HelperXML::getListaElementi(0, radice, ELIMINAZIONE))
+    for (const E &e : HelperXML::getListaElementi(0, radice, ELIMINAZIONE))
         lista.append(Eliminazione::getFromXML(e));
     return lista;
 }
 
-QList<MessaggiSync::Richiesta> MessaggiSync::getRichieste(const QDomElement &radice)
+template<typename E>
+QList<MessaggiSync::Richiesta> MessaggiSync::getRichieste(const E &radice)
 {
     QList<Richiesta> lista;
-    for (const QDomElement &e : HelperXML::getListaElementi(0, radice, RICHIESTA))
+    for (const E &e : HelperXML::getListaElementi(0, radice, RICHIESTA))
         lista.append(leggiRichiesta(e));
     return lista;
 }
 
-MessaggiSync::Richiesta MessaggiSync::leggiRichiesta(const QDomElement &elemento)
+template<typename E>
+MessaggiSync::Richiesta MessaggiSync::leggiRichiesta(const E &elemento)
 {
     Richiesta r;
     // Table names of requests travel as plain text, without entity decoding.
-    const QDomElement tab = HelperXML::getFiglioXML(elemento, TABELLA);
+    const E tab = HelperXML::getFiglioXML(elemento, TABELLA);
     r.tabella = tab.isNull() ? QStringLiteral("") : tab.text();
     r.ts = leggiTempo(elemento, TSINIZIALE);
     r.tst = leggiTempo(elemento, TSTARGET);
     return r;
 }
 
-double MessaggiSync::getSessioneTempo(const QDomElement &radice)
+template<typename E>
+double MessaggiSync::getSessioneTempo(const E &radice)
 {
     return leggiTempo(radice, SESSIONE);
 }
 
-QString MessaggiSync::getErrore(const QDomElement &radice)
+template<typename E>
+QString MessaggiSync::getErrore(const E &radice)
 {
     return HelperXML::getString(radice, ERRORE, QStringLiteral(""));
 }
 
-double MessaggiSync::getTsRecord(const QDomElement &record)
+template<typename E>
+double MessaggiSync::getTsRecord(const E &record)
 {
     return leggiTempo(record, TSINIZIALE);
 }
@@ -169,20 +188,29 @@ void MessaggiSync::controllaTempi(const QDomElement &radice, Tipo tipo, const QS
 
 MessaggiSync::Risposta MessaggiSync::leggiRisposta(const QDomElement &radice, const QStringList &radiciRecord)
 {
+    if (getTipo(radice) == Tipo::NonSupportata)
+        return Risposta();
+    if (!radice.ownerDocument().doctype().name().isEmpty())
+        throw EccezioneUtente(M::m(ERRORE_PROTOCOLLO) + QStringLiteral(": ") + ERRORE_DOCTYPE);
+    return leggiRisposta(DocumentoXML::daDom(radice), radiciRecord);
+}
+
+MessaggiSync::Risposta MessaggiSync::leggiRisposta(const std::shared_ptr<const DocumentoXML> &documento,
+                                                   const QStringList &radiciRecord)
+{
     Risposta r;
+    const ElementoXML radice = documento ? documento->radice() : ElementoXML();
     r.tipo = getTipo(radice);
     if (r.tipo == Tipo::NonSupportata)
         return r;
-    if (!radice.ownerDocument().doctype().name().isEmpty())
-        throw EccezioneUtente(M::m(ERRORE_PROTOCOLLO) + QStringLiteral(": ") + ERRORE_DOCTYPE);
-
+    r.documento = documento;
     // Of several children of one name, the first counts, as for HelperXML::getString.
-    QDomElement sessione;
-    QDomElement errore;
-    QList<QDomElement> eliminazioni;
-    QList<QDomElement> richieste;
-    QHash<QString, QList<QDomElement>> record;
-    for (QDomElement e = radice.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    ElementoXML sessione;
+    ElementoXML errore;
+    QList<ElementoXML> eliminazioni;
+    QList<ElementoXML> richieste;
+    QHash<QString, QList<ElementoXML>> record;
+    for (ElementoXML e = radice.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString nome = e.tagName();
         if (nome == SESSIONE) {
             if (sessione.isNull())
@@ -198,16 +226,15 @@ MessaggiSync::Risposta MessaggiSync::leggiRisposta(const QDomElement &radice, co
             record[nome].append(e);
         }
     }
-    auto testo = [](const QDomElement &e) { return e.isNull() ? QStringLiteral("") : HtmlEntities::decode(e.text()); };
+    auto testo = [](const ElementoXML &e) { return e.isNull() ? QStringLiteral("") : HtmlEntities::decode(e.text()); };
     r.sessione = testo(sessione);
-
     // Times are checked in the order controllaTempi takes them, so the first
     // fault reported is the same.
     switch (r.tipo) {
     case Tipo::Passo1:
-        for (const QDomElement &e : std::as_const(richieste))
+        for (const ElementoXML &e : std::as_const(richieste))
             r.richieste.append(leggiRichiesta(e));
-        for (const QDomElement &e : std::as_const(eliminazioni))
+        for (const ElementoXML &e : std::as_const(eliminazioni))
             r.eliminazioni.append(Eliminazione::getFromXML(e));
         return r;
     case Tipo::Passo3:
@@ -217,7 +244,9 @@ MessaggiSync::Risposta MessaggiSync::leggiRisposta(const QDomElement &radice, co
         r.incompleto = isAttributoUno(radice, INCOMPLETO);
         for (const QString &nome : radiciRecord) {
             QList<RecordRicevuto> &lista = r.record[nome];
-            for (const QDomElement &e : record.value(nome))
+            const QList<ElementoXML> elementi = record.value(nome);
+            lista.reserve(elementi.size());
+            for (const ElementoXML &e : elementi)
                 lista.append({e, HelperXML::getString(e, CampiSync::ID, QStringLiteral("")), getTsRecord(e)});
         }
         return r;
@@ -240,9 +269,10 @@ bool MessaggiSync::isTempoValido(double ms)
     return std::isfinite(ms) && std::fabs(ms) <= TEMPO_MASSIMO;
 }
 
-double MessaggiSync::leggiTempo(const QDomElement &elemento, const QString &nome)
+template<typename E>
+double MessaggiSync::leggiTempo(const E &elemento, const QString &nome)
 {
-    const QDomElement figlio = HelperXML::getFiglioXML(elemento, nome);
+    const E figlio = HelperXML::getFiglioXML(elemento, nome);
     if (figlio.isNull())
         return 0;
     const double v = HelperXML::leggiNumero(figlio.text());
@@ -251,3 +281,17 @@ double MessaggiSync::leggiTempo(const QDomElement &elemento, const QString &nome
                               + ERRORE_TEMPO.arg(citazione(figlio.text()), elemento.tagName() + QLatin1Char('/') + nome));
     return v;
 }
+
+// The two kinds of element the readers take.
+#define ORVAN_LETTORI_SYNC(E)                                                                          \
+    template MessaggiSync::Tipo MessaggiSync::getTipo<E>(const E &);                                  \
+    template bool MessaggiSync::isAttributoUno<E>(const E &, const QString &);                        \
+    template QString MessaggiSync::getSessione<E>(const E &);                                         \
+    template QList<Eliminazione> MessaggiSync::getEliminazioni<E>(const E &);                         \
+    template QList<MessaggiSync::Richiesta> MessaggiSync::getRichieste<E>(const E &);                 \
+    template double MessaggiSync::getSessioneTempo<E>(const E &);                                     \
+    template QString MessaggiSync::getErrore<E>(const E &);                                           \
+    template double MessaggiSync::getTsRecord<E>(const E &);
+ORVAN_LETTORI_SYNC(QDomElement)
+ORVAN_LETTORI_SYNC(ElementoXML)
+#undef ORVAN_LETTORI_SYNC

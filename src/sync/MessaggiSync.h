@@ -3,12 +3,16 @@
 
 #include "coerenza/CampiSync.h"
 #include "coerenza/Eliminazione.h"
+#include "common/ElementoXML.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
+
+class ScrittoreXML;
 
 // The messages exchanged with the desktop program: their element names, the
 // builders of what the app posts and the readers of what it accepts.
@@ -59,7 +63,7 @@ public:
     // when absent) and its `ts` (0 when absent).
     struct RecordRicevuto
     {
-        QDomElement elemento;
+        ElementoXML elemento; // in the reply's document
         QString id;
         double ts = 0;
     };
@@ -76,6 +80,7 @@ public:
         QList<Eliminazione> eliminazioni;
         QList<Richiesta> richieste;
         QHash<QString, QList<RecordRicevuto>> record; // by root, in document order
+        std::shared_ptr<const DocumentoXML> documento; // what the records' elements are read from
     };
 
     // ---- What the app posts
@@ -88,29 +93,43 @@ public:
     // The request for missing records: `ses` alone; the caller appends the `ric`.
     [[nodiscard]] static QDomDocument passo3(const QString &sessione);
     static void setIncompleto(QDomElement &radice);
+    // The start of a batch as batch() and setIncompleto make it, written
+    // straight to text; the caller writes the records and closes the root.
+    static void apriBatch(ScrittoreXML &scrittore, const QString &sessione, bool incompleto);
 
     // ---- What the app reads
+    // Each reader takes a QDomElement or an ElementoXML.
     // A root in a namespace, with a prefix or under a default namespace, is
     // not one of ours.
-    [[nodiscard]] static Tipo getTipo(const QDomElement &radice);
-    [[nodiscard]] static bool isAttributoUno(const QDomElement &radice, const QString &nome);
+    template<typename E>
+    [[nodiscard]] static Tipo getTipo(const E &radice);
+    template<typename E>
+    [[nodiscard]] static bool isAttributoUno(const E &radice, const QString &nome);
     // Decoded text of `ses`; empty when absent.
-    [[nodiscard]] static QString getSessione(const QDomElement &radice);
-    [[nodiscard]] static QList<Eliminazione> getEliminazioni(const QDomElement &radice);
+    template<typename E>
+    [[nodiscard]] static QString getSessione(const E &radice);
+    template<typename E>
+    [[nodiscard]] static QList<Eliminazione> getEliminazioni(const E &radice);
     // Throws ERRORE_PROTOCOLLO for a time that is not a number.
-    [[nodiscard]] static QList<Richiesta> getRichieste(const QDomElement &radice);
+    template<typename E>
+    [[nodiscard]] static QList<Richiesta> getRichieste(const E &radice);
     // `ses` of a step-3 answer as a time, 0 when absent; throws as above.
-    [[nodiscard]] static double getSessioneTempo(const QDomElement &radice);
+    template<typename E>
+    [[nodiscard]] static double getSessioneTempo(const E &radice);
     // Decoded text of `errore`; empty when absent.
-    [[nodiscard]] static QString getErrore(const QDomElement &radice);
+    template<typename E>
+    [[nodiscard]] static QString getErrore(const E &radice);
     // The `ts` of a record element, 0 when absent; throws as above.
-    [[nodiscard]] static double getTsRecord(const QDomElement &record);
+    template<typename E>
+    [[nodiscard]] static double getTsRecord(const E &record);
     // Checks every time of the reply that the app would act on, so that a
     // reply with junk in it is refused before anything is stored.
     static void controllaTempi(const QDomElement &radice, Tipo tipo, const QStringList &radiciRecord);
     // The reply as the client acts on it; a reply of a kind the app does not
     // support is typed only. Throws what controllaTempi throws, for the same
     // first fault, so nothing of a reply with junk in it is acted on.
+    [[nodiscard]] static Risposta leggiRisposta(const std::shared_ptr<const DocumentoXML> &documento,
+                                                const QStringList &radiciRecord);
     [[nodiscard]] static Risposta leggiRisposta(const QDomElement &radice, const QStringList &radiciRecord);
     // A child of the root that leggiRisposta reads: the rest of a reply need not be built.
     [[nodiscard]] static bool isFiglioLetto(QStringView nome, const QStringList &radiciRecord);
@@ -120,6 +139,8 @@ public:
     [[nodiscard]] static QString testoTempo(qint64 ms) { return QString::number(ms); }
 
 private:
-    [[nodiscard]] static double leggiTempo(const QDomElement &elemento, const QString &nome);
-    [[nodiscard]] static Richiesta leggiRichiesta(const QDomElement &elemento);
+    template<typename E>
+    [[nodiscard]] static double leggiTempo(const E &elemento, const QString &nome);
+    template<typename E>
+    [[nodiscard]] static Richiesta leggiRichiesta(const E &elemento);
 };

@@ -9,6 +9,12 @@
 #include "sync/GestoreSync.h"
 #include "sync/MessaggiSync.h"
 #include "sync/TabelleSync.h"
+#include "objects/Appuntamento.h"
+#include "objects/Comune.h"
+#include "objects/Fase.h"
+#include "objects/Pratica.h"
+#include "objects/Soggetto.h"
+#include "objects/SoggettoPratica.h"
 
 #include <QTest>
 
@@ -273,6 +279,7 @@ private slots:
         QFETCH(QString, xml);
         const QDomElement r = radice(xml);
         MessaggiSync::Risposta atteso;
+        QList<std::shared_ptr<const DocumentoXML>> tenuti; // what the expected records' elements are read from
         atteso.tipo = MessaggiSync::getTipo(r);
         if (atteso.tipo != MessaggiSync::Tipo::NonSupportata) {
             atteso.sessione = MessaggiSync::getSessione(r);
@@ -286,9 +293,12 @@ private slots:
                 if (atteso.tipo == MessaggiSync::Tipo::Passo3)
                     atteso.sessioneTempo = MessaggiSync::getSessioneTempo(r);
                 for (const QString &radice : radici)
-                    for (const QDomElement &e : HelperXML::getListaElementi(0, r, radice))
-                        atteso.record[radice].append({e, HelperXML::getString(e, QStringLiteral("id"), QStringLiteral("")),
+                    for (const QDomElement &e : HelperXML::getListaElementi(0, r, radice)) {
+                        tenuti << DocumentoXML::daDom(e);
+                        atteso.record[radice].append({tenuti.last()->radice(),
+                                                      HelperXML::getString(e, QStringLiteral("id"), QStringLiteral("")),
                                                       MessaggiSync::getTsRecord(e)});
+                    }
             }
         }
         QCOMPARE(descrivi(MessaggiSync::leggiRisposta(r, radici)), descrivi(atteso));
@@ -316,7 +326,73 @@ private slots:
     }
 };
 
+// A batch written straight to text carries the bytes of the same batch built
+// as a tree and written out: the desktop program reads one or the other.
+class TestBatchScritto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void comeIlDocumento_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("incompleto");
+        QTest::newRow("plain") << "Rossi Mario" << false;
+        QTest::newRow("incomplete") << "Rossi" << true;
+        QTest::newRow("markup and quotes") << "a<b>&c\"d' ]]> e" << false;
+        QTest::newRow("line ends and tabs") << "uno\r\ndue\tfine\n" << true;
+        QTest::newRow("characters no document holds") << QString("x") + QChar(0x01) + QChar(0xD800) + "y" + QChar(0xFFFF) << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("accents and emoji") << QString::fromUtf8("perch\u00e9 \U0001F600") << false;
+    }
+    void comeIlDocumento()
+    {
+        QFETCH(QString, testo);
+        QFETCH(bool, incompleto);
+        auto p = std::make_shared<Pratica>();
+        p->setOggetto(testo);
+        auto s = std::make_shared<Soggetto>();
+        s->setCognome(testo);
+        s->setNome(QString());
+        auto a = std::make_shared<Appuntamento>();
+        a->setDescrizione(testo);
+        auto c = std::make_shared<Comune>();
+        c->setCitta(testo);
+        const ListaOggetti record{p, s, a, c, std::make_shared<Fase>(), std::make_shared<SoggettoPratica>()};
+        const QString sessione = testo + QStringLiteral("-S");
+
+        QDomDocument documento = MessaggiSync::batch(sessione);
+        QDomElement radice = documento.documentElement();
+        for (const auto &o : record)
+            radice.appendChild(o->toXML(documento));
+        if (incompleto)
+            MessaggiSync::setIncompleto(radice);
+
+        ScrittoreXML scrittore;
+        MessaggiSync::apriBatch(scrittore, sessione, incompleto);
+        for (const auto &o : record)
+            o->scriviXML(scrittore);
+        scrittore.chiudi();
+        QCOMPARE(scrittore.testo(), HelperXML::testoXMLDiretto(documento));
+        QCOMPARE(scrittore.testo().toUtf8(), HelperXML::testoXML(documento));
+    }
+    void elementiVuotiEAttributi()
+    {
+        ScrittoreXML s;
+        s.apri(QStringLiteral("r"));
+        s.attributo(QStringLiteral("a"), QStringLiteral("x\"<\n"));
+        s.apri(QStringLiteral("vuoto"));
+        s.chiudi();
+        s.aggiungi(QStringLiteral("t"), QString());
+        s.attributo(QStringLiteral("tardi"), QStringLiteral("1")); // after content: not written
+        s.chiudi();
+        s.chiudi(); // nothing left open: nothing written
+        QCOMPARE(s.testo(), QStringLiteral("<r a=\"x&quot;&lt;&#xa;\"><vuoto/><t></t></r>"));
+    }
+};
+
 ORVAN_TEST(TestFiltroModifiche)
 ORVAN_TEST(TestLetturaRisposte)
 ORVAN_TEST(TestRispostaLettaUnaVolta)
+ORVAN_TEST(TestBatchScritto)
 #include "tst_messaggi.moc"

@@ -24,6 +24,19 @@ QDomElement elemento(const QString &figli)
     return doc.documentElement();
 }
 
+// Each check of a reader, on the document model's element and on the light
+// document's, which the sync reads: the readers take both.
+template<typename F>
+void suEntrambi(const QString &figli, F &&controllo)
+{
+    controllo(elemento(figli));
+    const auto d = HelperXML::leggiSicuroFiltrato(QStringLiteral("<r>") + figli + QStringLiteral("</r>"), nullptr,
+                                                  [](QStringView) { return true; });
+    if (!d)
+        qFatal("markup di prova non valido");
+    controllo(d->radice());
+}
+
 // The tree as the readers see it: elements by name with their attributes in
 // order of name, and the texts they hold; comments and instructions, which no
 // reader looks at, are left out.
@@ -53,6 +66,28 @@ QString vista(const QDomNode &nodo)
         testo.clear();
         r += vista(n);
     }
+    if (!testo.isEmpty())
+        r += QStringLiteral("\"") + testo + QStringLiteral("\"");
+    return r + QLatin1Char(')');
+}
+QString vista(const ElementoXML &e)
+{
+    QStringList attributi;
+    for (const auto &[nome, valore] : e.attributi())
+        attributi << nome + QLatin1Char('=') + valore;
+    attributi.sort();
+    QString r = e.tagName() + QLatin1Char('[') + attributi.join(QLatin1Char(' ')) + QStringLiteral("](");
+    QString testo;
+    e.perOgniNodo([&](const QString &t, const ElementoXML &figlio) {
+        if (figlio.isNull()) {
+            testo += t;
+            return;
+        }
+        if (!testo.isEmpty())
+            r += QStringLiteral("\"") + testo + QStringLiteral("\"");
+        testo.clear();
+        r += vista(figlio);
+    });
     if (!testo.isEmpty())
         r += QStringLiteral("\"") + testo + QStringLiteral("\"");
     return r + QLatin1Char(')');
@@ -87,7 +122,7 @@ private slots:
         QFETCH(QString, figli);
         QFETCH(QString, predefinito);
         QFETCH(QString, atteso);
-        QCOMPARE(HelperXML::getString(elemento(figli), QStringLiteral("nom"), predefinito), atteso);
+        suEntrambi(figli, [&](const auto &e) { QCOMPARE(HelperXML::getString(e, QStringLiteral("nom"), predefinito), atteso); });
     }
 
     void getNumber_data()
@@ -113,11 +148,13 @@ private slots:
     {
         QFETCH(QString, figli);
         QFETCH(double, atteso);
-        const double v = HelperXML::getNumber(elemento(figli), QStringLiteral("n"), 7);
-        if (std::isnan(atteso))
-            QVERIFY2(std::isnan(v), qPrintable(QString::number(v)));
-        else
-            QCOMPARE(v, atteso);
+        suEntrambi(figli, [&](const auto &e) {
+            const double v = HelperXML::getNumber(e, QStringLiteral("n"), 7);
+            if (std::isnan(atteso))
+                QVERIFY2(std::isnan(v), qPrintable(QString::number(v)));
+            else
+                QCOMPARE(v, atteso);
+        });
     }
 
     void getInt_data()
@@ -140,7 +177,7 @@ private slots:
     {
         QFETCH(QString, figli);
         QFETCH(qint32, atteso);
-        QCOMPARE(HelperXML::getInt(elemento(figli), QStringLiteral("n")), atteso);
+        suEntrambi(figli, [&](const auto &e) { QCOMPARE(HelperXML::getInt(e, QStringLiteral("n")), atteso); });
     }
 
     void getBoolean_data()
@@ -163,35 +200,42 @@ private slots:
         QFETCH(QString, figli);
         QFETCH(bool, predefinito);
         QFETCH(bool, atteso);
-        QCOMPARE(HelperXML::getBoolean(elemento(figli), QStringLiteral("b"), predefinito), atteso);
+        suEntrambi(figli, [&](const auto &e) { QCOMPARE(HelperXML::getBoolean(e, QStringLiteral("b"), predefinito), atteso); });
     }
 
     void getDate()
     {
-        const QDomElement e = elemento(QStringLiteral("<d>1396000000000</d><x>abc</x><f>1e300</f>"));
-        QCOMPARE(HelperXML::getDate(e, QStringLiteral("d")).toMSecsSinceEpoch(), qint64(1396000000000));
-        QCOMPARE(HelperXML::getDate(e, QStringLiteral("manca")).toMSecsSinceEpoch(), qint64(0));
-        QCOMPARE(HelperXML::getDate(e, QStringLiteral("manca"), 5000).toMSecsSinceEpoch(), qint64(5000));
-        QVERIFY(!HelperXML::getDate(e, QStringLiteral("x")).isValid());
-        QVERIFY(!HelperXML::getDate(e, QStringLiteral("f")).isValid());
+        suEntrambi(QStringLiteral("<d>1396000000000</d><x>abc</x><f>1e300</f>"), [](const auto &e) {
+            QCOMPARE(HelperXML::getDate(e, QStringLiteral("d")).toMSecsSinceEpoch(), qint64(1396000000000));
+            QCOMPARE(HelperXML::getDate(e, QStringLiteral("manca")).toMSecsSinceEpoch(), qint64(0));
+            QCOMPARE(HelperXML::getDate(e, QStringLiteral("manca"), 5000).toMSecsSinceEpoch(), qint64(5000));
+            QVERIFY(!HelperXML::getDate(e, QStringLiteral("x")).isValid());
+            QVERIFY(!HelperXML::getDate(e, QStringLiteral("f")).isValid());
+        });
     }
 
     void listeDeiFigli()
     {
-        const QDomElement e =
-            elemento(QStringLiteral("<eli><id>1</id></eli>t<altro/><eli><id>2</id></eli><!--x--><eli><id>3&amp;amp;</id></eli>"));
-        const QList<QDomElement> lista = HelperXML::getListaElementi(0, e, QStringLiteral("eli"));
-        QCOMPARE(lista.size(), 3);
-        QCOMPARE(HelperXML::getString(lista.at(1), QStringLiteral("id")), QStringLiteral("2"));
-        QVERIFY(HelperXML::getListaElementi(0, e, QStringLiteral("nessuno")).isEmpty());
-        QVERIFY(HelperXML::getListaElementi(0, QDomElement(), QStringLiteral("eli")).isEmpty());
-
-        QCOMPARE(HelperXML::getFiglioXML(e, QStringLiteral("altro")).tagName(), QStringLiteral("altro"));
-        QVERIFY(HelperXML::getFiglioXML(e, QStringLiteral("nessuno")).isNull());
-
-        const QDomElement m = elemento(QStringLiteral("<v>a&amp;lt;</v><w/><v/><v>c</v>"));
-        QCOMPARE(HelperXML::getMultiString(m, QStringLiteral("v")), (QStringList{"a<", "", "c"}));
-        QVERIFY(HelperXML::getMultiString(m, QStringLiteral("z")).isEmpty());
+        suEntrambi(QStringLiteral("<eli><id>1</id></eli>t<altro/><eli><id>2</id></eli><!--x--><eli><id>3&amp;amp;</id></eli>"),
+                   [](const auto &e) {
+                       const auto lista = HelperXML::getListaElementi(0, e, QStringLiteral("eli"));
+                       QCOMPARE(lista.size(), 3);
+                       QCOMPARE(HelperXML::getString(lista.at(1), QStringLiteral("id")), QStringLiteral("2"));
+                       QCOMPARE(HelperXML::getString(lista.at(2), QStringLiteral("id")), QStringLiteral("3&"));
+                       QVERIFY(HelperXML::getListaElementi(0, e, QStringLiteral("nessuno")).isEmpty());
+                       using E = std::decay_t<decltype(e)>;
+                       QVERIFY(HelperXML::getListaElementi(0, E(), QStringLiteral("eli")).isEmpty());
+                       QCOMPARE(HelperXML::getFiglioXML(e, QStringLiteral("altro")).tagName(), QStringLiteral("altro"));
+                       QVERIFY(HelperXML::getFiglioXML(e, QStringLiteral("nessuno")).isNull());
+                   });
+        suEntrambi(QStringLiteral("<v>a&amp;lt;</v><w/><v/><v>c</v>"), [](const auto &m) {
+            QCOMPARE(HelperXML::getMultiString(m, QStringLiteral("v")), (QStringList{"a<", "", "c"}));
+            QVERIFY(HelperXML::getMultiString(m, QStringLiteral("z")).isEmpty());
+        });
+        // Texts of an element with children: all of them, in document order.
+        suEntrambi(QStringLiteral("<t>a<b>c<i>d</i></b>e</t>"), [](const auto &e) {
+            QCOMPARE(HelperXML::getString(e, QStringLiteral("t")), QStringLiteral("acde"));
+        });
     }
 };
 
@@ -489,7 +533,7 @@ private slots:
         QString erroreAtteso;
         const auto atteso = HelperXML::parseSicuro(testo, &erroreAtteso);
         QString errore;
-        const auto letto = HelperXML::parseSicuroFiltrato(testo, &errore, [](QStringView nome) {
+        const auto letto = HelperXML::leggiSicuroFiltrato(testo, &errore, [](QStringView nome) {
             return nome == QLatin1String("xc") || nome == QLatin1String("ses");
         });
         QCOMPARE(bool(letto), bool(atteso));
@@ -498,8 +542,7 @@ private slots:
             return;
         if (vistaAttesa.isEmpty())
             vistaAttesa = vista(atteso->documentElement());
-        QCOMPARE(vista(letto->documentElement()), vistaAttesa);
-        QVERIFY(letto->doctype().name().isEmpty());
+        QCOMPARE(vista(letto->radice()), vistaAttesa);
     }
 
     // The text rule of every time and number read: the fast conversion and the
