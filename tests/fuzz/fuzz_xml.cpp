@@ -6,6 +6,7 @@
 #include "common/HtmlEntities.h"
 
 #include <QDomDocument>
+#include <QDomNamedNodeMap>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -77,21 +78,22 @@ void verifica(bool condizione)
         std::abort();
 }
 
-void leggiTutto(const QDomElement &radice)
+template<typename E>
+void leggiTutto(const E &radice)
 {
     // Every element, iteratively, with the names of its children and some fixed ones.
-    QList<QDomElement> daFare{radice};
+    QList<E> daFare{radice};
     int visitati = 0;
     while (!daFare.isEmpty() && visitati++ < 5000) {
-        const QDomElement e = daFare.takeLast();
+        const E e = daFare.takeLast();
         QStringList nomi{QStringLiteral("id"), QStringLiteral("ts"), QStringLiteral("ses")};
-        for (QDomElement f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement()) {
+        for (E f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement()) {
             nomi << f.tagName();
             daFare << f;
         }
         for (const QString &n : nomi) {
             const QString s = HelperXML::getString(e, n, QStringLiteral("&amp;"));
-            const QDomElement figlio = HelperXML::getFiglioXML(e, n);
+            const E figlio = HelperXML::getFiglioXML(e, n);
             verifica(figlio.isNull() ? s == QLatin1String("&amp;") : s == HtmlEntities::decode(figlio.text()));
             (void)HelperXML::getNumber(e, n, 7);
             (void)HelperXML::getInt(e, n);
@@ -101,6 +103,28 @@ void leggiTutto(const QDomElement &radice)
             verifica(lista.size() == HelperXML::getMultiString(e, n).size());
             verifica(lista.isEmpty() == figlio.isNull());
         }
+    }
+}
+// The light document read from a text agrees with the document model's, element by element.
+void comeIlModello(const QDomElement &modello, const ElementoXML &leggero)
+{
+    QList<QPair<QDomElement, ElementoXML>> daFare{{modello, leggero}};
+    int visitati = 0;
+    while (!daFare.isEmpty() && visitati++ < 5000) {
+        const auto [m, l] = daFare.takeLast();
+        verifica(m.isNull() == l.isNull());
+        if (m.isNull())
+            continue;
+        verifica(m.tagName() == l.tagName());
+        verifica(m.text() == l.text());
+        const QDomNamedNodeMap attributi = m.attributes();
+        verifica(attributi.count() == l.attributi().size());
+        for (int i = 0; i < attributi.count(); ++i)
+            verifica(l.attribute(attributi.item(i).nodeName()) == attributi.item(i).nodeValue());
+        QDomElement fm = m.firstChildElement();
+        ElementoXML fl = l.firstChildElement();
+        for (; !fm.isNull() || !fl.isNull(); fm = fm.nextSiblingElement(), fl = fl.nextSiblingElement())
+            daFare.append({fm, fl});
     }
 }
 } // namespace
@@ -122,11 +146,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
     verifica(HelperXML::parseSicuro(QString::fromUtf8(HelperXML::testoXML(scritto)), &errore).has_value());
 
     const auto doc = HelperXML::parseSicuro(testo, &errore);
+    QString erroreLeggero;
+    const auto leggero = HelperXML::leggiSicuroFiltrato(testo, &erroreLeggero, [](QStringView) { return true; });
+    verifica(bool(leggero) == bool(doc));
     if (!doc) {
         verifica(!errore.isEmpty());
+        verifica(erroreLeggero == errore);
         return 0;
     }
     leggiTutto(doc->documentElement());
+    leggiTutto(leggero->radice());
+    comeIlModello(doc->documentElement(), leggero->radice());
 
     // Written back and read again: the document model's own writer is not
     // always accepted by its parser (a processing-instruction name it let in,
