@@ -5,7 +5,7 @@
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 
-CalcoliView::CalcoliView(QObject *parent) : Schermata(parent)
+CalcoliView::CalcoliView(QObject *parent) : SchermataMenu(parent)
 {
     setTitolo(TITOLO);
 }
@@ -20,14 +20,4 @@ void CalcoliView::apriTariffe()
 {
     GestoreStatistiche::registra(Stats::TARIFFE_2014);
     apri(NomiSchermate::TARIFFE);
-}
-
-void CalcoliView::indietro()
-{
-    chiudiSchermata();
-}
-
-void CalcoliView::apri(const QString &nome)
-{
-    apriSchermata(nome);
 }

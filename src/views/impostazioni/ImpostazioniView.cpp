@@ -5,7 +5,7 @@
 #include "eccezioni/GestoreEccezioni.h"
 #include "properties/Properties.h"
 
-ImpostazioniView::ImpostazioniView(QObject *parent) : Schermata(parent)
+ImpostazioniView::ImpostazioniView(QObject *parent) : SchermataMenu(parent)
 {
     setTitolo(TITOLO);
 }
@@ -20,11 +20,6 @@ void ImpostazioniView::apriSync()
     apri(NomiSchermate::IMPOSTAZIONI_SYNC);
 }
 
-void ImpostazioniView::indietro()
-{
-    chiudiSchermata();
-}
-
 void ImpostazioniView::home()
 {
     tornaAllaPrima();
@@ -37,9 +32,4 @@ void ImpostazioniView::mostrata(int larghezza, int altezza)
         return;
     m_mostrata = true;
     GestoreEccezioni::proteggi([&] { Properties::aggiornaRisoluzione(QSize(larghezza, altezza)); });
-}
-
-void ImpostazioniView::apri(const QString &nome)
-{
-    apriSchermata(nome);
 }

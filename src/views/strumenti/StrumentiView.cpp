@@ -7,7 +7,7 @@
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 
-StrumentiView::StrumentiView(QObject *parent) : Schermata(parent)
+StrumentiView::StrumentiView(QObject *parent) : SchermataMenu(parent)
 {
     setTitolo(TITOLO);
 }
@@ -40,14 +40,4 @@ void StrumentiView::apriBackup()
     const ConfigurazioneDrive drive = ConfigurazioneDrive::daBuild();
     gestore->impostaAPI(drive.clientId, drive.clientSecret, REDIRECT_BACKUP, SCOPE_BACKUP);
     apriSchermata(NomiSchermate::BACKUP, QVariant::fromValue(PuntatoreGestoreBackup(gestore)));
-}
-
-void StrumentiView::indietro()
-{
-    chiudiSchermata();
-}
-
-void StrumentiView::apri(const QString &nome)
-{
-    apriSchermata(nome);
 }

@@ -3,20 +3,17 @@
 
 #include "common/TipiQml.h"
 
-#include "views/common/Schermata.h"
-#include "views/common/GrigliaMenu.h"
+#include "views/common/SchermataMenu.h"
 
 #include <QString>
 #include <QUrl>
 
 // The tools menu: municipalities, themes, settings and the Drive backup.
-class StrumentiView : public Schermata
+class StrumentiView : public SchermataMenu
 {
     Q_OBJECT
     QML_ELEMENT
     ORVAN_DAL_CPP
-    Q_PROPERTY(int columns READ getColumns CONSTANT)
-    Q_PROPERTY(int size READ getSize CONSTANT)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Strumenti");
@@ -32,18 +29,10 @@ public:
 
     explicit StrumentiView(QObject *parent = nullptr);
 
-    [[nodiscard]] int getColumns() { return m_griglia.getColumns(); }
-    [[nodiscard]] int getSize() { return m_griglia.getSize(); }
-
-    // btnComuni, btnTemi, btnImpostazioni, btnBackup and the back button.
+    // btnComuni, btnTemi, btnImpostazioni and btnBackup.
     Q_INVOKABLE void apriComuni();
     Q_INVOKABLE void apriTemi();
     Q_INVOKABLE void apriImpostazioni();
     Q_INVOKABLE void apriBackup();
-    Q_INVOKABLE void indietro();
 
-private:
-    void apri(const QString &nome);
-
-    GrigliaMenu m_griglia;
 };
