@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/SupportoViste.h"
 #include "SupportoAgenda.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
@@ -22,15 +23,6 @@ using namespace SupportoPratiche;
 using namespace SupportoAgenda;
 
 namespace {
-QList<int> accesi(const QList<bool> &flag)
-{
-    QList<int> r;
-    for (int i = 0; i < flag.size(); ++i)
-        if (flag.at(i))
-            r << i;
-    return r;
-}
-
 void udienza(const QDateTime &inizio)
 {
     auto a = evento(QStringLiteral("Udienza"), inizio);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/SupportoViste.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
@@ -39,15 +40,6 @@ FileId punto(const QString &id, const QString &titolo)
     return f;
 }
 
-QStringList chiudiTutti()
-{
-    QStringList testi;
-    while (PopUpOk::getInstance().isAperto()) {
-        testi << PopUpOk::getInstance().getTesto();
-        PopUpOk::getInstance().chiudi();
-    }
-    return testi;
-}
 } // namespace
 
 // The backup screen over a recording manager.
@@ -75,7 +67,7 @@ private slots:
     }
     void cleanup()
     {
-        chiudiTutti();
+        svuotaPopUp();
         while (CodaPopUpSiNo::getInstance().isAperto())
             CodaPopUpSiNo::getInstance().annulla();
         SupportoPratiche::chiudiBanco(nav);
@@ -85,9 +77,9 @@ private slots:
     void senzaGestore()
     {
         nav->pushView(NomiSchermate::BACKUP);
-        QCOMPARE(chiudiTutti(), QStringList{QStringLiteral("Data non è un GestoreBackup")});
+        QCOMPARE(svuotaPopUp(), QStringList{QStringLiteral("Data non è un GestoreBackup")});
         schermata()->inizializzaAccesso();
-        QCOMPARE(chiudiTutti(), QStringList{QStringLiteral("Nessun GestoreBackup specificato")});
+        QCOMPARE(svuotaPopUp(), QStringList{QStringLiteral("Nessun GestoreBackup specificato")});
         QVERIFY(!schermata()->isOperazioniAbilitate());
     }
 
@@ -104,14 +96,14 @@ private slots:
         QCOMPARE(gb->chiamate, (QStringList{"inizializza", "backup"}));
         gb->listener->completato();
         QVERIFY(!s->isOccupato());
-        QCOMPARE(chiudiTutti(), QStringList{M::BACKUP_OPERAZIONE_COMPLETATA});
+        QCOMPARE(svuotaPopUp(), QStringList{M::BACKUP_OPERAZIONE_COMPLETATA});
 
         s->eseguiRipristino();
         gb->listener->setDati(QVariant::fromValue(QList<FileId>()));
-        QCOMPARE(chiudiTutti(), QStringList{M::BACKUP_NESSUN_PUNTO_RIPRISTINO});
+        QCOMPARE(svuotaPopUp(), QStringList{M::BACKUP_NESSUN_PUNTO_RIPRISTINO});
         s->eseguiRipristino();
         gb->listener->errore(EccezioneUtente(QStringLiteral("Errore di API: 500 Backend Error")));
-        QCOMPARE(chiudiTutti(), QStringList{QStringLiteral("Errore di API: 500 Backend Error")});
+        QCOMPARE(svuotaPopUp(), QStringList{QStringLiteral("Errore di API: 500 Backend Error")});
         QVERIFY(!s->isOccupato());
     }
 
@@ -144,7 +136,7 @@ private slots:
         schermata()->inizializzaAccesso();
         schermata()->eseguiBackup();
         QCOMPARE(nav->getNomeCorrente(), NomiSchermate::CIFRATURA);
-        QCOMPARE(chiudiTutti(), QStringList{GestoreBackup::SERVE_PASSWORD});
+        QCOMPARE(svuotaPopUp(), QStringList{GestoreBackup::SERVE_PASSWORD});
         QCOMPARE(gb->chiamate, QStringList{"inizializza"});
         auto *c = qobject_cast<CifraturaView *>(nav->getSchermataCorrente());
         c->setPassword(QStringLiteral("Utente2024x"));
@@ -163,7 +155,7 @@ private slots:
         mostra();
         schermata()->inizializzaAccesso();
         schermata()->eseguiBackup();
-        chiudiTutti();
+        svuotaPopUp();
         qobject_cast<CifraturaView *>(nav->getSchermataCorrente())->indietro();
         QCOMPARE(nav->getNomeCorrente(), NomiSchermate::BACKUP);
         QCOMPARE(gb->chiamate, QStringList{"inizializza"});

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/SupportoViste.h"
 #include "SupportoControlli.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
@@ -13,18 +14,6 @@
 #include <QTest>
 
 using namespace SupportoControlli;
-
-namespace {
-// The indexes whose flag is set.
-QList<int> accesi(const QList<bool> &flag)
-{
-    QList<int> r;
-    for (int i = 0; i < flag.size(); ++i)
-        if (flag.at(i))
-            r << i;
-    return r;
-}
-} // namespace
 
 // The month grid's flags: one query over 42 calendar days, hearings apart or not.
 class TestGrigliaAgenda : public QObject

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/SupportoViste.h"
 #include "ServerSmtpFinto.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
@@ -32,18 +33,6 @@ ConfigurazioneDemo configurazione(quint16 porta, const QString &password = PASSW
     c.password = password;
     c.destinatario = PRODUTTORE;
     return c;
-}
-
-// Every message box opened so far, closed one by one.
-QStringList svuotaPopUp()
-{
-    QStringList testi;
-    auto &p = PopUpOk::getInstance();
-    while (p.isAperto()) {
-        testi << p.getTesto();
-        p.chiudi();
-    }
-    return testi;
 }
 
 // The sends still running end and every report they queued is delivered.

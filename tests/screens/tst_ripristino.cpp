@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "testlib/SupportoViste.h"
 #include "SupportoSchermate.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
@@ -32,17 +33,6 @@ QString fileDatabase()
 QString fileOld()
 {
     return resolver().getFileOld();
-}
-
-// Every box shown so far, closed in order.
-QStringList chiudiTutti()
-{
-    QStringList testi;
-    while (PopUpOk::getInstance().isAperto()) {
-        testi << PopUpOk::getInstance().getTesto();
-        PopUpOk::getInstance().chiudi();
-    }
-    return testi;
 }
 
 const QString ANCORA_2 = QStringLiteral("Per sicurezza, occorre premere il pulsante ancora 2 volte");
@@ -112,7 +102,7 @@ private slots:
         QStringList visti;
         for (const QChar p : pressioni) {
             premi(schermata(), p);
-            visti << chiudiTutti();
+            visti << svuotaPopUp();
         }
         QCOMPARE(visti, messaggi);
     }
@@ -178,7 +168,7 @@ private slots:
         Resolver::inizializza(QString()); // an open connection is closed first
         mostra();
         schermata()->eliminaDatabase();
-        QCOMPARE(chiudiTutti(), QStringList{RipristinoView::ELIMINATO});
+        QCOMPARE(svuotaPopUp(), QStringList{RipristinoView::ELIMINATO});
         QVERIFY(!QFile::exists(fileDatabase()));
         QCOMPARE(leggiFile(fileOld()), database);
         QCOMPARE(Preferenze::getPreferenzaNumber(Definizioni::ULTIMA_SINCRONIZZAZIONE, -1), 0.0);
@@ -187,7 +177,7 @@ private slots:
         QVERIFY(schermata()->isEliminaAbilitato());
         for (int i = 0; i < 3; ++i)
             schermata()->premiEliminaDatabase();
-        QCOMPARE(chiudiTutti().constLast(), RipristinoView::ERRORE_ELIMINAZIONE);
+        QCOMPARE(svuotaPopUp().constLast(), RipristinoView::ERRORE_ELIMINAZIONE);
         QCOMPARE(leggiFile(fileOld()), database);
     }
 
@@ -197,7 +187,7 @@ private slots:
         QDir().mkpath(fileOld() + QStringLiteral("/occupata"));
         mostra();
         schermata()->eliminaDatabase();
-        QCOMPARE(chiudiTutti(), QStringList{RipristinoView::ERRORE_ELIMINAZIONE});
+        QCOMPARE(svuotaPopUp(), QStringList{RipristinoView::ERRORE_ELIMINAZIONE});
         QCOMPARE(leggiFile(fileDatabase()), database);
         QVERIFY(!QFile::exists(fileDatabase() + QStringLiteral(".old.parziale")));
     }
@@ -216,7 +206,7 @@ private slots:
         Resolver::inizializza(QString());
         mostra();
         schermata()->annullaRipristino();
-        QCOMPARE(chiudiTutti(),
+        QCOMPARE(svuotaPopUp(),
                  QStringList{conOld ? RipristinoView::RIPRISTINATO : RipristinoView::ERRORE_RIPRISTINO});
         QCOMPARE(leggiFile(fileDatabase()), conOld ? QByteArray("copia di sicurezza") : database);
         if (conOld) {
@@ -230,7 +220,7 @@ private slots:
         Preferenze::setPreferenzaString(Preferenze::INDIRIZZO_SERVER, QStringLiteral("192.168.1.10:8080"));
         mostra();
         schermata()->eliminaPreferenze();
-        QCOMPARE(chiudiTutti(), QStringList{RipristinoView::PREFERENZE_ELIMINATE});
+        QCOMPARE(svuotaPopUp(), QStringList{RipristinoView::PREFERENZE_ELIMINATE});
         QSettings s(Preferenze::getFile(), QSettings::IniFormat);
         QVERIFY(!s.contains(Preferenze::INDIRIZZO_SERVER));
         // The start-up hooks write theirs again at once.
@@ -261,7 +251,7 @@ private slots:
         const bool prima[] = {schermata()->isEliminaAbilitato(), schermata()->isAnnullaAbilitato()};
         for (int i = 0; i < 3; ++i)
             schermata()->premiAprile14();
-        QCOMPARE(chiudiTutti(), (QStringList{ANCORA_2, ANCORA_1})); // and nothing after the action
+        QCOMPARE(svuotaPopUp(), (QStringList{ANCORA_2, ANCORA_1})); // and nothing after the action
         QVERIFY(!resolver().isInizializzato());
         QCOMPARE(leggiFile(fileDatabase()), QByteArray("copia del 23 aprile"));
         QCOMPARE(leggiFile(RipristinoView::getFileAprile14()), QByteArray("copia del 23 aprile"));

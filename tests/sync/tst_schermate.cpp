@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 // The sync screens driven headless: the run against the desktop double, its
 // log and message boxes, the options and the address the user saves.
+#include "testlib/SupportoViste.h"
 #include "testlib/Ambiente.h"
 #include "testlib/DesktopFinto.h"
 #include "testlib/RegistroTest.h"
@@ -25,18 +26,6 @@
 using namespace SupportoSync;
 
 namespace {
-// Every message box opened so far, closed one by one.
-QStringList svuotaPopUp()
-{
-    QStringList testi;
-    auto &p = PopUpOk::getInstance();
-    while (p.isAperto()) {
-        testi << p.getTesto();
-        p.chiudi();
-    }
-    return testi;
-}
-
 QString erroreSync(const QString &messaggio)
 {
     return SyncView::ERRORE_SYNC + QLatin1Char('\n') + messaggio;
