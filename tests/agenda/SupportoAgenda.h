@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "BancoSchermate.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
 
@@ -53,30 +54,21 @@ inline std::shared_ptr<Appuntamento> salvato(const QDateTime &inizio, const QDat
     return a;
 }
 
-// The bench of the agenda's screen tests: the screens on a navigator over
-// the home menu, the statistics server, the clock at 14:20 of 12 March 2014.
-class BancoAgenda : public QObject
+// The bench of the agenda's screen tests: that of the screen tests, with the
+// clock at 14:20 of 12 March 2014.
+class BancoAgenda : public SupportoPratiche::BancoSchermate
 {
     Q_OBJECT
 
 protected:
-    template<typename T>
-    T *corrente() { return qobject_cast<T *>(nav->getSchermataCorrente()); }
     // What a test class sets before the bench is built (the device).
-    virtual void primaDelBanco() {}
+    virtual void primaDelGiorno() {}
 
-    Ambiente ambiente;
-    std::unique_ptr<SupportoPratiche::Statistiche> statistiche;
-    std::unique_ptr<Navigatore> nav;
-
-private slots:
-    void init()
+private:
+    void primaDelBanco() final
     {
-        ambiente.azzera();
-        primaDelBanco();
+        primaDelGiorno();
         Orologio::fissa(alle(2014, 3, 12, 14, 20).toMSecsSinceEpoch());
-        SupportoPratiche::preparaBanco(statistiche, nav);
     }
-    void cleanup() { SupportoPratiche::chiudiBanco(statistiche, nav); }
 };
 } // namespace SupportoAgenda

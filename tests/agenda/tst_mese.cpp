@@ -58,7 +58,7 @@ class TestAgendaMese : public BancoAgenda
     }
 
 protected:
-    void primaDelBanco() override { suDispositivo(160, 480, 800); }
+    void primaDelGiorno() override { suDispositivo(160, 480, 800); }
 
 private slots:
     void griglia_data()

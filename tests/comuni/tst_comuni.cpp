@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "BancoSchermate.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
 #include "testlib/Dispositivo.h"
@@ -36,14 +37,10 @@ void seme()
 } // namespace
 
 // The municipality list and editor driven headless on the navigator.
-class TestComuni : public QObject
+class TestComuni : public BancoSchermate
 {
     Q_OBJECT
-    Ambiente ambiente;
-    std::unique_ptr<Navigatore> nav;
 
-    template<typename T>
-    T *corrente() { return qobject_cast<T *>(nav->getSchermataCorrente()); }
     ComuniView *apri()
     {
         nav->pushView(NomiSchermate::COMUNI);
@@ -51,16 +48,6 @@ class TestComuni : public QObject
     }
 
 private slots:
-    void init()
-    {
-        ambiente.azzera();
-        preparaBanco(nav);
-    }
-    void cleanup()
-    {
-        chiudiBanco(nav);
-    }
-
     void filtro_data()
     {
         QTest::addColumn<QString>("testo");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "BancoSchermate.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
 #include "testlib/Dispositivo.h"
@@ -20,15 +21,10 @@ using namespace SupportoPratiche;
 
 // The contact list driven headless on the navigator: order, filter, the
 // placeholder, opening, new contacts and the pick mode of the case file.
-class TestContattiView : public QObject
+class TestContattiView : public BancoSchermate
 {
     Q_OBJECT
-    Ambiente ambiente;
-    std::unique_ptr<Statistiche> statistiche;
-    std::unique_ptr<Navigatore> nav;
 
-    template<typename T>
-    T *corrente() { return qobject_cast<T *>(nav->getSchermataCorrente()); }
     ContattiView *apri()
     {
         nav->pushView(NomiSchermate::CONTATTI);
@@ -44,16 +40,6 @@ class TestContattiView : public QObject
     }
 
 private slots:
-    void init()
-    {
-        ambiente.azzera();
-        preparaBanco(statistiche, nav);
-    }
-    void cleanup()
-    {
-        chiudiBanco(statistiche, nav);
-    }
-
     void filtro_data()
     {
         QTest::addColumn<QString>("testo");

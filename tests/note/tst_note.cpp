@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "BancoSchermate.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
@@ -29,15 +30,10 @@ std::shared_ptr<Nota> nota(const QString &titolo, const QString &testo)
 } // namespace
 
 // The notes list and editor driven headless on the navigator.
-class TestNote : public QObject
+class TestNote : public BancoSchermate
 {
     Q_OBJECT
-    Ambiente ambiente;
-    std::unique_ptr<Statistiche> statistiche;
-    std::unique_ptr<Navigatore> nav;
 
-    template<typename T>
-    T *corrente() { return qobject_cast<T *>(nav->getSchermataCorrente()); }
     NoteView *apri()
     {
         nav->pushView(NomiSchermate::NOTE);
@@ -45,16 +41,6 @@ class TestNote : public QObject
     }
 
 private slots:
-    void init()
-    {
-        ambiente.azzera();
-        preparaBanco(statistiche, nav);
-    }
-    void cleanup()
-    {
-        chiudiBanco(statistiche, nav);
-    }
-
     void righe()
     {
         nota(QStringLiteral("Udienza"), QStringLiteral("Portare i documenti"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
+#include "BancoSchermate.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
 #include "testlib/Dispositivo.h"
@@ -45,15 +46,10 @@ const QDateTime INIZIO(QDate(2014, 3, 5), QTime(9, 30));
 // The global search driven headless: the categories over events, case files
 // (also through a phase's authority place) and contacts, live search, the
 // limit, hostile texts and the opening of a hit.
-class TestRicerca : public QObject
+class TestRicerca : public BancoSchermate
 {
     Q_OBJECT
-    Ambiente ambiente;
-    std::unique_ptr<Statistiche> statistiche;
-    std::unique_ptr<Navigatore> nav;
 
-    template<typename T>
-    T *corrente() { return qobject_cast<T *>(nav->getSchermataCorrente()); }
     RicercaView *apri()
     {
         nav->pushView(NomiSchermate::RICERCA);
@@ -76,16 +72,6 @@ class TestRicerca : public QObject
     }
 
 private slots:
-    void init()
-    {
-        ambiente.azzera();
-        preparaBanco(statistiche, nav);
-    }
-    void cleanup()
-    {
-        chiudiBanco(statistiche, nav);
-    }
-
     void categorie_data()
     {
         QTest::addColumn<QString>("testo");
