@@ -133,11 +133,16 @@ private:
     // shared, not made again.
     [[nodiscard]] QVariant valoreRiga(int i) const;
 
-    // The last short texts of one column, with their bytes as the engine gave them.
+    // The last short texts of one column, with their bytes as the engine gave
+    // them. A column whose texts hardly ever come back (ids, names) stops
+    // being looked up: there the search only costs.
     struct TestiRecenti
     {
         static constexpr int VOCI = 4;
         static constexpr int LUNGHEZZA = 24;
+        static constexpr int PROVA = 64; // lookups before the column is judged
+        int cercati = 0;
+        int trovati = 0;
         struct Voce
         {
             QString testo;
