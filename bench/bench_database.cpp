@@ -292,8 +292,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (!cartella().isValid())
         return 1;
-    avviaComeLApp(cartella().path());
+    // Before the start-up, whose own classes take only the places still free:
+    // registered after it, the record of four fields would never be used.
     Definizioni::registraTipo(Definizioni::COMUNE, [] { return std::make_shared<ComuneBench>(); });
+    avviaComeLApp(cartella().path());
 
     RegistroMinimi registro;
     benchmark::RunSpecifiedBenchmarks(&registro);

@@ -356,9 +356,14 @@ QVariant IstruzioneDB::valoreRiga(int i) const
     if (m_testiRecenti.size() <= std::size_t(i))
         m_testiRecenti.resize(std::size_t(numeroColonne()));
     TestiRecenti &recenti = m_testiRecenti[std::size_t(i)];
+    if (recenti.cercati >= TestiRecenti::PROVA && recenti.trovati * 8 < recenti.cercati)
+        return QVariant(QString::fromUtf8(t, n));
+    ++recenti.cercati;
     for (const TestiRecenti::Voce &v : recenti.voci)
-        if (v.lunghezza == n && (n == 0 || (v.byte[0] == t[0] && std::memcmp(v.byte.data(), t, std::size_t(n)) == 0)))
+        if (v.lunghezza == n && (n == 0 || (v.byte[0] == t[0] && std::memcmp(v.byte.data(), t, std::size_t(n)) == 0))) {
+            ++recenti.trovati;
             return QVariant(v.testo);
+        }
     TestiRecenti::Voce &v = recenti.voci[std::size_t(recenti.turno)];
     recenti.turno = (recenti.turno + 1) % TestiRecenti::VOCI;
     v.testo = QString::fromUtf8(t, n);

@@ -61,9 +61,16 @@ private:
     void tieni();
     [[nodiscard]] static bool uguale(const QString &colonna, QStringView nome)
     {
-        return colonna.size() == nome.size() && !colonna.isNull()
-               && (nome.isEmpty()
-                   || std::memcmp(colonna.constData(), nome.data(), std::size_t(nome.size()) * sizeof(QChar)) == 0);
+        if (colonna.size() != nome.size() || colonna.isNull())
+            return false;
+        // Column names are a few letters: compared in place, every record
+        // asks for each of its columns on every row.
+        const QChar *a = colonna.constData();
+        const QChar *b = nome.data();
+        for (qsizetype k = 0, n = nome.size(); k < n; ++k)
+            if (a[k] != b[k])
+                return false;
+        return true;
     }
     [[nodiscard]] qsizetype indice(QStringView nome) const;
 
@@ -133,11 +140,16 @@ private:
     // shared, not made again.
     [[nodiscard]] QVariant valoreRiga(int i) const;
 
-    // The last short texts of one column, with their bytes as the engine gave them.
+    // The last short texts of one column, with their bytes as the engine gave
+    // them. A column whose texts hardly ever come back (ids, names) stops
+    // being looked up: there the search only costs.
     struct TestiRecenti
     {
         static constexpr int VOCI = 4;
         static constexpr int LUNGHEZZA = 24;
+        static constexpr int PROVA = 16; // lookups before the column is judged
+        int cercati = 0;
+        int trovati = 0;
         struct Voce
         {
             QString testo;

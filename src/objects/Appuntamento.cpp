@@ -5,11 +5,14 @@
 #include "common/Definizioni.h"
 #include "common/HelperDate.h"
 #include "common/HelperXML.h"
+#include "common/Orologio.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Comune.h"
 #include "objects/Pratica.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 const QStringList &colonne()
@@ -33,11 +36,45 @@ QDateTime inizioRicevuto(double ms)
         return {};
     return QDateTime::fromMSecsSinceEpoch(DBObject::millisecondi(ms));
 }
+
+// HelperDate's next whole hour, in ms. Every event a list reads is first
+// made with it (then the row's dates replace it), and thousands are made in
+// the same millisecond: the answer for that instant and time-zone setting
+// is kept, since working it out consults the time-zone rules twice.
+qint64 prossimaOraIntera()
+{
+    struct Ultima
+    {
+        bool valida = false;
+        qint64 adesso = 0;
+        bool conFuso = false;
+        std::string fuso;
+        qint64 ora = 0;
+    };
+    thread_local Ultima ultima;
+    const qint64 adesso = Orologio::adesso();
+    const char *tz = std::getenv("TZ");
+    const bool stessoFuso = tz ? ultima.conFuso && ultima.fuso == tz : !ultima.conFuso;
+    if (ultima.valida && ultima.adesso == adesso && stessoFuso)
+        return ultima.ora;
+    const qint64 ora = HelperDate::getProssimaOraIntera().toMSecsSinceEpoch();
+    // Kept only when the clock did not move meanwhile: the answer is then
+    // the one of that very instant.
+    ultima.valida = Orologio::adesso() == adesso;
+    ultima.adesso = adesso;
+    ultima.conFuso = tz != nullptr;
+    ultima.fuso = tz ? tz : "";
+    ultima.ora = ora;
+    return ora;
+}
 } // namespace
 
 Appuntamento::Appuntamento()
-    : _dataInizio(HelperDate::getProssimaOraIntera()), _dataFine(_dataInizio.addSecs(3600))
 {
+    const qint64 inizio = prossimaOraIntera();
+    _dataInizio.setMillisecondi(inizio);
+    // An hour later on the time line, as addSecs(3600) gives it.
+    _dataFine.setMillisecondi(inizio + qint64(3600) * 1000);
 }
 
 QString Appuntamento::getQueryTabella()
@@ -157,7 +194,7 @@ void Appuntamento::setGiorniPreavviso(qint64 giorni)
 {
     if (!_dataInizio.isValid())
         return;
-    const QDateTime inizio = _dataInizio.toLocalTime();
+    const QDateTime inizio = _dataInizio.data().toLocalTime();
     _dataPreavviso = QDateTime(inizio.date().addDays(-giorni), inizio.time(), Qt::LocalTime);
 }
 
@@ -175,8 +212,8 @@ void Appuntamento::controllaSalvataggio()
         throw EccezioneUtente(M::m(QStringLiteral("Occorre assegnare una descrizione all'evento")));
     if (!_dataInizio.isValid())
         throw EccezioneUtente(M::m(QStringLiteral("La data inizio non può essere nulla")));
-    const QDateTime minima = _dataInizio.addSecs(qint64(DURATA_MINIMA) * 60);
-    if (!_dataFine.isValid() || _dataFine.toMSecsSinceEpoch() < minima.toMSecsSinceEpoch())
+    const QDateTime minima = _dataInizio.data().addSecs(qint64(DURATA_MINIMA) * 60);
+    if (!_dataFine.isValid() || _dataFine.millisecondi() < minima.toMSecsSinceEpoch())
         setOraFine(minima);
 }
 
@@ -199,19 +236,21 @@ void Appuntamento::setCampiStatement(QVariantList &p) const
 
 void Appuntamento::getFromRS(const Riga &r)
 {
+    // Straight from the row, cut as the setters cut; the dates keep their
+    // milliseconds until read. The stored notice date is the one that
+    // remains, as when the start is set first. A record just read is unchanged.
     DBObject::getFromRS(r);
-    setDescrizione(getStringa(r.value(QStringLiteral("descrizione"))));
-    setCompletato(getBoolean(r.value(QStringLiteral("completato"))));
-    // The start first: the stored notice date is the one that remains.
-    setDataInizio(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datainizio")))));
-    setOraFine(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datafine")))));
-    setDataPreavviso(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datapreavviso")))));
-    setDataCompletamento(QDateTime::fromMSecsSinceEpoch(getMillisecondi(r.value(QStringLiteral("datacompletamento")))));
-    setAutorita(getStringa(r.value(QStringLiteral("autorita"))));
-    setIdLuogo(getTestoId(r.value(QStringLiteral("luogo"))));
-    setCategoria(getStringa(r.value(QStringLiteral("categoria"))));
-    setIdPratica(getTestoId(r.value(QStringLiteral("pratica"))));
-    setRinviato(getBoolean(r.value(QStringLiteral("rinviato"))));
+    _descrizione = limita(getStringa(r.value(QStringLiteral("descrizione"))), 255);
+    _completato = getBoolean(r.value(QStringLiteral("completato")));
+    _dataInizio.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datainizio"))));
+    _dataFine.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datafine"))));
+    _dataPreavviso.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datapreavviso"))));
+    _dataCompletamento.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datacompletamento"))));
+    _autorita = limita(getStringa(r.value(QStringLiteral("autorita"))), 50);
+    _idLuogo = limita(getTestoId(r.value(QStringLiteral("luogo"))), 50);
+    _categoria = limita(getStringa(r.value(QStringLiteral("categoria"))), 50);
+    _idPratica = limita(getTestoId(r.value(QStringLiteral("pratica"))), 50);
+    _rinviato = getBoolean(r.value(QStringLiteral("rinviato")));
     _modificato = false;
 }
 

@@ -95,10 +95,11 @@ private:
 
     QString _descrizione = QStringLiteral("");
     bool _completato = false;
-    QDateTime _dataInizio;
-    QDateTime _dataFine;
-    QDateTime _dataPreavviso = QDateTime::fromMSecsSinceEpoch(0);
-    QDateTime _dataCompletamento = QDateTime::fromMSecsSinceEpoch(0);
+    // Dates made only when read: a list fills thousands of events and shows few dates.
+    DataRiga _dataInizio;
+    DataRiga _dataFine;
+    DataRiga _dataPreavviso{0};
+    DataRiga _dataCompletamento{0};
     QString _autorita = QStringLiteral("0");
     QString _idLuogo = QStringLiteral("0");
     QString _categoria = CATEGORIA_APPUNTAMENTO;

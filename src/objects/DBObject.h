@@ -49,7 +49,7 @@ public:
         return m_data;
     }
     operator const QDateTime &() const { return data(); } // NOLINT(google-explicit-constructor)
-    [[nodiscard]] bool isValid() const { return m_daFare || m_data.isValid(); }
+    [[nodiscard]] bool isValid() const { return data().isValid(); }
     // No date gives 0.
     [[nodiscard]] qint64 millisecondi() const
     {

@@ -182,6 +182,15 @@ private slots:
             << QStringLiteral("x")
             << QVariantList{QStringLiteral("RM"), QStringLiteral("MI"), QStringLiteral("RM"), QStringLiteral(""),
                             QStringLiteral("RM"), QStringLiteral("è"), QStringLiteral("e")};
+        // Past the first few, a column whose texts never came back is no
+        // longer looked up among the recent ones: later values stay right.
+        QVariantList unici;
+        for (int i = 1; i <= 40; ++i)
+            unici << (i <= 30 ? QStringLiteral("c%1").arg(i) : QStringLiteral("RM"));
+        QTest::newRow("testi che non tornano, poi uno che torna")
+            << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                              "SELECT CASE WHEN i <= 30 THEN 'c' || i ELSE 'RM' END AS x FROM n ORDER BY i")
+            << QStringLiteral("x") << unici;
         QTest::newRow("testi lunghi uguali") << QStringLiteral("SELECT ?1 AS x UNION ALL SELECT ?1") << QStringLiteral("x")
                                              << QVariantList{lungo, lungo};
         QTest::newRow("NULL, numeri e testo")
