@@ -5,6 +5,9 @@
 #include "common/Cartelle.h"
 
 #include <QString>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 // The app's start-up, in a scratch folder that serves as both the data and
 // the install folder of a benchmark run.
@@ -13,4 +16,21 @@ inline void avviaComeLApp(const QString &cartella)
     Cartelle::setCartellaDati(cartella);
     Cartelle::setCartellaInstallazione(cartella);
     OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+}
+
+// Google Benchmark's start, by default with interleaved repetitions: the
+// ratios take the fastest repetition of each side, so a loaded machine
+// weighs the same on both. Arguments given on the command line replace that.
+inline void avviaRipetizioni(int argc, char **argv)
+{
+    static std::vector<char *> argomenti;
+    static std::string ripetizioni = "--benchmark_repetitions=7";
+    static std::string alternate = "--benchmark_enable_random_interleaving=true";
+    argomenti.assign(argv, argv + argc);
+    if (argc == 1) {
+        argomenti.push_back(ripetizioni.data());
+        argomenti.push_back(alternate.data());
+    }
+    int n = int(argomenti.size());
+    benchmark::Initialize(&n, argomenti.data());
 }

@@ -165,149 +165,130 @@ std::size_t leggiTutto(sqlite3_stmt *s)
     return somma;
 }
 
-void bare(benchmark::State &state, const QString &sql, const QVariantList &valori)
+// The bare run of statements: prepared once (after the office is filled),
+// every column of every row read.
+std::function<std::size_t()> nudo(QList<QPair<QString, QVariantList>> istruzioni)
 {
-    sqlite3_stmt *s = prepara(sql);
-    lega(s, valori);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(leggiTutto(s));
-    sqlite3_finalize(s);
+    std::vector<std::shared_ptr<sqlite3_stmt>> preparate;
+    return [istruzioni = std::move(istruzioni), preparate]() mutable {
+        if (preparate.empty())
+            for (const auto &[sql, valori] : istruzioni) {
+                preparate.emplace_back(prepara(sql), sqlite3_finalize);
+                lega(preparate.back().get(), valori);
+            }
+        std::size_t somma = 0;
+        for (const auto &s : preparate)
+            somma += leggiTutto(s.get());
+        return somma;
+    };
 }
 
-// ---- The case-file list: only the open ones, by year and number.
-
-// As a screen reloads its list: the new one is read while the old one is
-// still shown, then the old one goes.
-void BM_Pratiche(benchmark::State &state)
+std::function<std::size_t()> nudo(const QString &sql, const QVariantList &valori = {})
 {
-    std::shared_ptr<ListaDBObject> lista;
-    for (auto _ : state)
-        lista = Pratiche::getPratiche(QString(), Definizioni::ORDINA_ANNONUMERO, true);
-    state.counters["righe"] = double(lista ? lista->size() : 0);
+    return nudo({{sql, valori}});
 }
 
-void BM_PraticheSQL(benchmark::State &state)
+// Each list the controller builds, beside the bare run of the very
+// statements it sends. A controller gives the rows it built.
+struct Confronto
 {
-    bare(state, Pratiche::query(QString(), Definizioni::ORDINA_ANNONUMERO, true), Pratiche::valori(QString(), true));
-}
+    const char *nome; // as the ratios print it
+    const char *benchmark;
+    std::function<std::size_t()> controllore;
+    std::function<std::size_t()> sql;
+    benchmark::TimeUnit unita = benchmark::kMillisecond;
+};
 
-// ---- The global search: a common surname (the limits bite), and a text
-// that matches nothing (every table scanned to its end).
-
-void cerca(benchmark::State &state, const QString &testo)
-{
-    std::size_t righe = 0;
-    for (auto _ : state) {
-        Segugio::cerca(testo);
-        righe = std::size_t(Segugio::getTutto()->size());
-    }
-    state.counters["righe"] = double(righe);
-}
-
-void cercaSQL(benchmark::State &state, const QString &testo)
-{
-    const QString m = Pratiche::modello(testo);
-    sqlite3_stmt *a = prepara(Segugio::queryAppuntamenti());
-    sqlite3_stmt *p = prepara(Segugio::queryPratiche());
-    sqlite3_stmt *s = prepara(Segugio::querySoggetti());
-    lega(a, {m, m, Segugio::MASSIMO_RISULTATI});
-    lega(p, {m, m, m, m, Segugio::MASSIMO_RISULTATI});
-    lega(s, {m});
-    for (auto _ : state)
-        benchmark::DoNotOptimize(leggiTutto(a) + leggiTutto(p) + leggiTutto(s));
-    sqlite3_finalize(a);
-    sqlite3_finalize(p);
-    sqlite3_finalize(s);
-}
-
-void BM_Cerca(benchmark::State &state) { cerca(state, QStringLiteral("Rossi")); }
-void BM_CercaSQL(benchmark::State &state) { cercaSQL(state, QStringLiteral("Rossi")); }
-void BM_CercaNulla(benchmark::State &state) { cerca(state, QStringLiteral("Nessuno")); }
-void BM_CercaNullaSQL(benchmark::State &state) { cercaSQL(state, QStringLiteral("Nessuno")); }
-
-// ---- The contacts, the municipalities and the notes, unfiltered.
-
-void BM_Contatti(benchmark::State &state)
-{
-    std::size_t righe = 0;
-    for (auto _ : state)
-        righe = std::size_t(Contatti::getContatti(QString())->size());
-    state.counters["righe"] = double(righe);
-}
-
-void BM_ContattiSQL(benchmark::State &state) { bare(state, Contatti::queryTutti(), {}); }
-
-void BM_Comuni(benchmark::State &state)
-{
-    std::size_t righe = 0;
-    for (auto _ : state) {
-        Comuni::caricaComuni(QString());
-        righe = std::size_t(Comuni::getComuni()->size());
-    }
-    state.counters["righe"] = double(righe);
-}
-
-void BM_ComuniSQL(benchmark::State &state) { bare(state, Comuni::queryTutti(), {}); }
-
-void BM_Note(benchmark::State &state)
-{
-    std::shared_ptr<ListaDBObject> lista;
-    for (auto _ : state)
-        lista = Note::getNote();
-    state.counters["righe"] = double(lista ? lista->size() : 0);
-}
-
-void BM_NoteSQL(benchmark::State &state) { bare(state, Note::query(), {}); }
-
-// ---- The month grid of October 2014 (from Monday 29 September), and the
-// day list of a day in it.
-
+// The month grid of October 2014 (from Monday 29 September), and the day
+// list of a day in it.
 const QDateTime PRIMO_GIORNO = QDate(2014, 9, 29).startOfDay();
 const QDateTime GIORNO = QDate(2014, 10, 15).startOfDay();
 
-void BM_Griglia(benchmark::State &state)
+QList<Confronto> confronti()
 {
-    Agenda::inizializza();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Agenda::calcolaArrayGiorni(PRIMO_GIORNO));
+    // The global search: a common surname (the limits bite), and a text that
+    // matches nothing (every table scanned to its end).
+    const auto cerca = [](const QString &testo) {
+        return [testo] {
+            Segugio::cerca(testo);
+            return std::size_t(Segugio::getTutto()->size());
+        };
+    };
+    const auto cercaSQL = [](const QString &testo) {
+        const QString m = Pratiche::modello(testo);
+        return nudo({{Segugio::queryAppuntamenti(), {m, m, Segugio::MASSIMO_RISULTATI}},
+                     {Segugio::queryPratiche(), {m, m, m, m, Segugio::MASSIMO_RISULTATI}},
+                     {Segugio::querySoggetti(), {m}}});
+    };
+    // As a screen reloads its list: the new one is read while the old one is
+    // still shown, then the old one goes.
+    auto pratiche = std::make_shared<std::shared_ptr<ListaDBObject>>();
+    auto note = std::make_shared<std::shared_ptr<ListaDBObject>>();
+    auto giorno = std::make_shared<std::shared_ptr<ListaDBObject>>();
+    const auto [daGiorno, aGiorno] = Agenda::intervallo(GIORNO, 1);
+    return {
+        // The case-file list: only the open ones, by year and number.
+        {"Pratiche.getPratiche", "Pratiche",
+         [pratiche] {
+             *pratiche = Pratiche::getPratiche(QString(), Definizioni::ORDINA_ANNONUMERO, true);
+             return std::size_t((*pratiche)->size());
+         },
+         nudo(Pratiche::query(QString(), Definizioni::ORDINA_ANNONUMERO, true), Pratiche::valori(QString(), true))},
+        // The contacts, the municipalities and the notes, unfiltered.
+        {"Contatti.getContatti", "Contatti", [] { return std::size_t(Contatti::getContatti(QString())->size()); },
+         nudo(Contatti::queryTutti())},
+        {"Comuni.caricaComuni", "Comuni",
+         [] {
+             Comuni::caricaComuni(QString());
+             return std::size_t(Comuni::getComuni()->size());
+         },
+         nudo(Comuni::queryTutti())},
+        {"Note.getNote", "Note",
+         [note] {
+             *note = Note::getNote();
+             return std::size_t((*note)->size());
+         },
+         nudo(Note::query())},
+        {"Segugio.cerca, cognome comune", "Cerca", cerca(QStringLiteral("Rossi")), cercaSQL(QStringLiteral("Rossi"))},
+        {"Segugio.cerca, nessun risultato", "CercaNulla", cerca(QStringLiteral("Nessuno")),
+         cercaSQL(QStringLiteral("Nessuno"))},
+        {"Agenda.calcolaArrayGiorni", "Griglia",
+         [] { return std::size_t(Agenda::calcolaArrayGiorni(PRIMO_GIORNO).size()); },
+         nudo(Agenda::queryGriglia(), Agenda::parametriGriglia(PRIMO_GIORNO))},
+        {"Agenda.getAppuntamentiGiorno", "Giorno",
+         [giorno] {
+             *giorno = Agenda::getAppuntamentiGiorno(GIORNO);
+             return std::size_t((*giorno)->size());
+         },
+         nudo(Agenda::queryIntervallo(), {daGiorno, aGiorno}), benchmark::kMicrosecond},
+    };
 }
 
-void BM_GrigliaSQL(benchmark::State &state)
+void registra(const QList<Confronto> &lista)
 {
-    const auto [da, a] = Agenda::intervallo(PRIMO_GIORNO, Agenda::GIORNI_GRIGLIA);
-    bare(state, Agenda::queryIntervallo(), {da, a});
+    for (const Confronto &c : lista) {
+        const std::string nome = std::string("BM_") + c.benchmark;
+        benchmark::RegisterBenchmark(nome.c_str(), [f = c.controllore](benchmark::State &state) {
+            std::size_t righe = 0;
+            for (auto _ : state)
+                righe = f();
+            state.counters["righe"] = double(righe);
+        })->Unit(c.unita);
+        benchmark::RegisterBenchmark((nome + "SQL").c_str(), [f = c.sql](benchmark::State &state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(f());
+        })->Unit(c.unita);
+    }
 }
 
-void BM_Giorno(benchmark::State &state)
+void rapporti(const RegistroMinimi &registro, const QList<Confronto> &lista)
 {
-    std::shared_ptr<ListaDBObject> lista;
-    for (auto _ : state)
-        lista = Agenda::getAppuntamentiGiorno(GIORNO);
-    state.counters["righe"] = double(lista ? lista->size() : 0);
+    std::printf("\nRapporti (controllore / SQL nudo, ripetizione piu' veloce):\n");
+    for (const Confronto &c : lista) {
+        const std::string nome = std::string("BM_") + c.benchmark;
+        registro.rapporto(c.nome, nome.c_str(), (nome + "SQL").c_str());
+    }
 }
-
-void BM_GiornoSQL(benchmark::State &state)
-{
-    const auto [da, a] = Agenda::intervallo(GIORNO, 1);
-    bare(state, Agenda::queryIntervallo(), {da, a});
-}
-
-BENCHMARK(BM_Pratiche)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PraticheSQL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Contatti)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ContattiSQL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Comuni)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComuniSQL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Note)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NoteSQL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cerca)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CercaSQL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CercaNulla)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CercaNullaSQL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Griglia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GrigliaSQL)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Giorno)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GiornoSQL)->Unit(benchmark::kMicrosecond);
 
 // ---- Memory: the heap a list holds once built, beside its rows as text.
 
@@ -400,16 +381,7 @@ int main(int argc, char **argv)
 {
     Orologio::preparaFusoOrario(); // as the app does
     QCoreApplication app(argc, argv);
-    // Unless told otherwise: interleaved repetitions, as the ratios want.
-    std::vector<char *> argomenti(argv, argv + argc);
-    std::string ripetizioni = "--benchmark_repetitions=7";
-    std::string alternate = "--benchmark_enable_random_interleaving=true";
-    if (argc == 1) {
-        argomenti.push_back(ripetizioni.data());
-        argomenti.push_back(alternate.data());
-    }
-    int n = int(argomenti.size());
-    benchmark::Initialize(&n, argomenti.data());
+    avviaRipetizioni(argc, argv);
     if (!cartella().isValid())
         return 1;
     avviaComeLApp(cartella().path());
@@ -417,17 +389,14 @@ int main(int argc, char **argv)
     Resolver::inizializza(QString());
     riempi();
 
-    RegistroMinimi registro;
-    benchmark::RunSpecifiedBenchmarks(&registro);
-    std::printf("\nRapporti (controllore / SQL nudo, ripetizione piu' veloce):\n");
-    registro.rapporto("Pratiche.getPratiche", "BM_Pratiche", "BM_PraticheSQL");
-    registro.rapporto("Contatti.getContatti", "BM_Contatti", "BM_ContattiSQL");
-    registro.rapporto("Comuni.caricaComuni", "BM_Comuni", "BM_ComuniSQL");
-    registro.rapporto("Note.getNote", "BM_Note", "BM_NoteSQL");
-    registro.rapporto("Segugio.cerca, cognome comune", "BM_Cerca", "BM_CercaSQL");
-    registro.rapporto("Segugio.cerca, nessun risultato", "BM_CercaNulla", "BM_CercaNullaSQL");
-    registro.rapporto("Agenda.calcolaArrayGiorni", "BM_Griglia", "BM_GrigliaSQL");
-    registro.rapporto("Agenda.getAppuntamentiGiorno", "BM_Giorno", "BM_GiornoSQL");
+    Agenda::inizializza();
+    {
+        const QList<Confronto> lista = confronti();
+        registra(lista);
+        RegistroMinimi registro;
+        benchmark::RunSpecifiedBenchmarks(&registro);
+        rapporti(registro, lista);
+    }
     rapportoMemoria();
     ResolverGenerico::resetPerTest();
     benchmark::Shutdown();

@@ -38,8 +38,8 @@ public:
     void getFromRS(const Riga &riga) override
     {
         DBObject::getFromRS(riga);
-        citta = getStringa(riga.value(QStringLiteral("citta")));
-        cap = getStringa(riga.value(QStringLiteral("cap")));
+        citta = getStringa(riga, u"citta");
+        cap = getStringa(riga, u"cap");
     }
     void salva() override {}
     void elimina() override {}
@@ -278,10 +278,10 @@ BENCHMARK(BM_CChiaro)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResolverSenzaApertura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CCifratoSenzaApertura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CChiaroSenzaApertura)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResolverLettura)->Unit(benchmark::kMillisecond)->Repetitions(7);
-BENCHMARK(BM_CLettura)->Unit(benchmark::kMillisecond)->Repetitions(7);
-BENCHMARK(BM_PrimaApertura)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_DerivazioneChiave)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ResolverLettura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CLettura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimaApertura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DerivazioneChiave)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -289,7 +289,7 @@ int main(int argc, char **argv)
 {
     Orologio::preparaFusoOrario(); // as the app does
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    avviaRipetizioni(argc, argv);
     if (!cartella().isValid())
         return 1;
     // Before the start-up, whose own classes take only the places still free:

@@ -10,8 +10,8 @@ int ElementoCoerenza::getTipoBean() const
 
 void ElementoCoerenza::getFromRS(const Riga &riga)
 {
-    _tipo = getIntero(riga.value(QStringLiteral("tipo")));
-    _idMancante = getTestoId(riga.value(QStringLiteral("idmancante")));
+    _tipo = getIntero(riga, u"tipo");
+    _idMancante = getTestoId(riga, u"idmancante");
 }
 
 void ElementoCoerenza::campiXML(DestinazioneXML &d) const

@@ -94,14 +94,19 @@ int Definizioni::getTipo(const QString &tabella)
     throw EccezioneUtente(QStringLiteral("Tabella non supportata in getTipo: ") + tabella);
 }
 
-std::shared_ptr<DBObject> Definizioni::getNuovoOggetto(int tipo)
+Definizioni::Fabbrica Definizioni::getFabbrica(int tipo)
 {
     if (!isFabbricabile(tipo))
         throw nonFabbricabile(tipo);
     const auto it = fabbriche().constFind(tipo);
     if (it == fabbriche().constEnd() || !*it)
         throw nonFabbricabile(tipo);
-    return (*it)();
+    return *it;
+}
+
+std::shared_ptr<DBObject> Definizioni::getNuovoOggetto(int tipo)
+{
+    return getFabbrica(tipo)();
 }
 
 QString Definizioni::getDescrizione(int tipo)

@@ -128,6 +128,8 @@ public:
     // (objects/RegistroOggetti, run by the start-up).
     using Fabbrica = std::function<std::shared_ptr<DBObject>()>;
     static void registraTipo(int tipo, Fabbrica fabbrica);
+    // The factory of the code, for a caller that makes many records of it.
+    static Fabbrica getFabbrica(int tipo);
     static bool isFabbricabile(int tipo);
     static bool isRegistrato(int tipo);
     static void resetRegistroPerTest();

@@ -40,11 +40,11 @@ int ContributoUnificato::getTipoBean() const
 void ContributoUnificato::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _classe = getStringa(riga.value(QStringLiteral("classe")));
-    _dettaglio = getStringa(riga.value(QStringLiteral("dettaglio")));
-    _valoremin = getReale(riga.value(QStringLiteral("valoremin")));
-    _valoremax = getReale(riga.value(QStringLiteral("valoremax")));
-    _contributo = getReale(riga.value(QStringLiteral("contributo")));
+    _classe = getStringa(riga, u"classe");
+    _dettaglio = getStringa(riga, u"dettaglio");
+    _valoremin = getReale(riga, u"valoremin");
+    _valoremax = getReale(riga, u"valoremax");
+    _contributo = getReale(riga, u"contributo");
     // Kept as read: NULL stays a null text.
     _tipofase = riga.value(QStringLiteral("tipofase")).toString();
     _autorita = riga.value(QStringLiteral("autorita")).toString();
@@ -60,8 +60,8 @@ int ContributoRiduzione::getTipoBean() const
 void ContributoRiduzione::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _descrizione = getStringa(riga.value(QStringLiteral("descrizione")));
-    _aumento = getReale(riga.value(QStringLiteral("aumento")));
+    _descrizione = getStringa(riga, u"descrizione");
+    _aumento = getReale(riga, u"aumento");
 }
 
 QString ContributoRiduzione::getDescrizione() const

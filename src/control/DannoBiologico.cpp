@@ -76,11 +76,11 @@ int DannoTabella::getTipoBean() const
 void DannoTabella::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _descrizione = getStringa(riga.value(QStringLiteral("descrizione")));
-    _tabelladanno = getStringa(riga.value(QStringLiteral("tabelladanno")));
-    _tabellacongiunti = getStringa(riga.value(QStringLiteral("tabellacongiunti")));
-    _temporaneamin = getReale(riga.value(QStringLiteral("temporaneamin")));
-    _temporaneamax = getReale(riga.value(QStringLiteral("temporaneamax")));
+    _descrizione = getStringa(riga, u"descrizione");
+    _tabelladanno = getStringa(riga, u"tabelladanno");
+    _tabellacongiunti = getStringa(riga, u"tabellacongiunti");
+    _temporaneamin = getReale(riga, u"temporaneamin");
+    _temporaneamax = getReale(riga, u"temporaneamax");
 }
 
 const QList<std::shared_ptr<DannoTabella>> &DannoTabella::getTabelle()
@@ -107,11 +107,11 @@ int DannoBiologico::getTipoBean() const
 void DannoBiologico::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _puntobiologico = getReale(riga.value(QStringLiteral("puntobiologico")));
-    _aumento = getReale(riga.value(QStringLiteral("aumento")));
-    _puntodanno = getReale(riga.value(QStringLiteral("puntodanno")));
-    _aumentopersonalizzato = getReale(riga.value(QStringLiteral("aumentopersonalizzato")));
-    _demoltiplicatore = getReale(riga.value(QStringLiteral("demoltiplicatore")));
+    _puntobiologico = getReale(riga, u"puntobiologico");
+    _aumento = getReale(riga, u"aumento");
+    _puntodanno = getReale(riga, u"puntodanno");
+    _aumentopersonalizzato = getReale(riga, u"aumentopersonalizzato");
+    _demoltiplicatore = getReale(riga, u"demoltiplicatore");
 }
 
 void DannoBiologico::resetPerTest()

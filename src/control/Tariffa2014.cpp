@@ -86,12 +86,12 @@ int Tariffa2014::getTipoBean() const
 void Tariffa2014::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _valoremin = getReale(riga.value(QStringLiteral("valoremin")));
-    _valoremax = getReale(riga.value(QStringLiteral("valoremax")));
-    _descrizione = getStringa(riga.value(QStringLiteral("descrizione")));
-    _civile = getBoolean(riga.value(QStringLiteral("civile")));
-    _penale = getBoolean(riga.value(QStringLiteral("penale")));
-    _gdp = getBoolean(riga.value(QStringLiteral("gdp")));
+    _valoremin = getReale(riga, u"valoremin");
+    _valoremax = getReale(riga, u"valoremax");
+    _descrizione = getStringa(riga, u"descrizione");
+    _civile = getBoolean(riga, u"civile");
+    _penale = getBoolean(riga, u"penale");
+    _gdp = getBoolean(riga, u"gdp");
     for (int k = 0; k < 5; ++k) {
         const QString n = QString::number(k + 1);
         _c[k] = getReale(riga.value(QStringLiteral("c") + n));
@@ -171,9 +171,9 @@ int Tariffa2014Variazione::getTipoBean() const
 void Tariffa2014Variazione::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _valoremin = getReale(riga.value(QStringLiteral("valoremin")));
-    _valoremax = getReale(riga.value(QStringLiteral("valoremax")));
-    _descrizione = getStringa(riga.value(QStringLiteral("descrizione")));
+    _valoremin = getReale(riga, u"valoremin");
+    _valoremax = getReale(riga, u"valoremax");
+    _descrizione = getStringa(riga, u"descrizione");
 }
 
 const QList<std::shared_ptr<Tariffa2014Variazione>> &Tariffa2014Variazione::getVariazioni()

@@ -36,8 +36,8 @@ std::unique_ptr<ConnessioneDB> ConnessioneDB::apriConChiave(const QString &file,
 
 ConnessioneDB::~ConnessioneDB()
 {
-    for (sqlite3_stmt *s : std::as_const(m_riusabili))
-        sqlite3_finalize(s);
+    for (const Riusabile &r : std::as_const(m_riusabili))
+        sqlite3_finalize(r.stmt);
     // close_v2 defers the close until every statement is finalized.
     sqlite3_close_v2(m_db);
 }
@@ -49,29 +49,30 @@ IstruzioneDB ConnessioneDB::prepara(const QString &sql)
 
 IstruzioneDB ConnessioneDB::preparaRiusabile(const QString &sql)
 {
-    if (sqlite3_stmt *s = m_riusabili.value(sql)) {
+    const auto trovata = m_riusabili.constFind(sql);
+    if (trovata != m_riusabili.constEnd()) {
         // Still in use by an earlier caller (a list being read): a fresh one.
-        if (sqlite3_stmt_busy(s))
+        if (sqlite3_stmt_busy(trovata->stmt))
             return prepara(sql);
-        return IstruzioneDB::presa(m_db, s);
+        return IstruzioneDB::presa(m_db, trovata->stmt, trovata->memoria.get());
     }
     IstruzioneDB nuova = prepara(sql);
     if (m_riusabili.size() >= MASSIMO_RIUSABILI) {
         for (auto it = m_riusabili.begin(); it != m_riusabili.end();) {
-            if (sqlite3_stmt_busy(*it)) {
+            if (sqlite3_stmt_busy(it->stmt)) {
                 ++it;
                 continue;
             }
-            sqlite3_finalize(*it);
+            sqlite3_finalize(it->stmt);
             it = m_riusabili.erase(it);
         }
     }
     if (m_riusabili.size() >= MASSIMO_RIUSABILI)
         return nuova;
-    sqlite3_stmt *s = nuova.handle();
-    m_riusabili.insert(sql, s);
+    Riusabile riusabile{nuova.cedi(), std::make_shared<MemoriaTesti>()};
+    m_riusabili.insert(sql, riusabile);
     // The cache owns it now; the caller borrows it.
-    return IstruzioneDB::presa(m_db, nuova.cedi());
+    return IstruzioneDB::presa(m_db, riusabile.stmt, riusabile.memoria.get());
 }
 
 quint32 ConnessioneDB::esegui(const QString &sql, const QVariantList &valori)

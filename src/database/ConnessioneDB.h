@@ -52,5 +52,11 @@ private:
 
     sqlite3 *m_db;
     QString m_file;
-    QHash<QString, sqlite3_stmt *> m_riusabili;
+    // A kept statement, with what its runs learnt of its texts.
+    struct Riusabile
+    {
+        sqlite3_stmt *stmt = nullptr;
+        std::shared_ptr<MemoriaTesti> memoria;
+    };
+    QHash<QString, Riusabile> m_riusabili;
 };

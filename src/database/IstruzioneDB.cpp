@@ -4,6 +4,7 @@
 #include "database/ErroreDB.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 #include <utility>
@@ -60,12 +61,66 @@ qsizetype Riga::indice(QStringView nome) const
     return -1;
 }
 
-QVariant Riga::valoreCercato(QStringView nome) const
+Riga::Letto Riga::leggi(QStringView nome, bool testo) const
 {
-    const qsizetype i = indice(nome);
+    const qsizetype i = trova(nome);
     if (i < 0)
-        return QVariant();
-    return m_fonte ? letto(i) : m_valori.at(i);
+        return {};
+    Letto letto;
+    if (m_fonte) {
+        letto = m_fonte->lettoRiga(int(i), testo);
+    } else {
+        const QVariant &v = m_valori.at(i);
+        if (!v.isValid() || v.isNull()) {
+            letto.tipo = Letto::Nullo;
+        } else if (v.typeId() == QMetaType::LongLong) {
+            letto.tipo = Letto::Intero;
+            letto.intero = *static_cast<const qlonglong *>(v.constData());
+        } else if (v.typeId() == QMetaType::Double) {
+            letto.tipo = Letto::Reale;
+            letto.reale = *static_cast<const double *>(v.constData());
+        } else if (v.typeId() == QMetaType::QString) {
+            letto.tipo = Letto::Testo;
+            if (testo)
+                letto.testo = *static_cast<const QString *>(v.constData());
+        } else {
+            letto.tipo = Letto::Altro;
+        }
+    }
+    return letto;
+}
+
+bool Riga::leggiIntero(QStringView nome, qint64 &valore) const
+{
+    const Letto letto = leggi(nome, false);
+    valore = letto.intero;
+    return letto.tipo == Letto::Nullo || letto.tipo == Letto::Intero || declina();
+}
+
+bool Riga::leggiReale(QStringView nome, double &valore) const
+{
+    const Letto letto = leggi(nome, false);
+    valore = letto.tipo == Letto::Intero ? double(letto.intero) : letto.reale;
+    return letto.tipo == Letto::Nullo || letto.tipo == Letto::Intero || letto.tipo == Letto::Reale || declina();
+}
+
+bool Riga::leggiTesto(QStringView nome, QString &valore) const
+{
+    Letto letto = leggi(nome, true);
+    if (letto.tipo == Letto::Testo) {
+        valore = std::move(letto.testo);
+        return true;
+    }
+    valore = QStringLiteral("");
+    return letto.tipo == Letto::Nullo || declina();
+}
+
+bool Riga::declina() const
+{
+    // Found, but of another kind: value() reads it next, so the lookup
+    // starts again at this column.
+    --m_prossimo;
+    return false;
 }
 
 void Riga::insert(const QString &nome, const QVariant &valore)
@@ -121,12 +176,13 @@ IstruzioneDB::IstruzioneDB(sqlite3 *db, const QString &sql) : m_db(db)
         throw ErroreDB(SQLITE_MISUSE, QStringLiteral("Istruzione SQL vuota"));
 }
 
-IstruzioneDB IstruzioneDB::presa(sqlite3 *db, sqlite3_stmt *stmt)
+IstruzioneDB IstruzioneDB::presa(sqlite3 *db, sqlite3_stmt *stmt, MemoriaTesti *memoria)
 {
     IstruzioneDB i;
     i.m_db = db;
     i.m_stmt = stmt;
     i.m_presa = true;
+    i.m_memoriaEsterna = memoria;
     return i;
 }
 
@@ -151,8 +207,8 @@ IstruzioneDB::~IstruzioneDB()
 
 IstruzioneDB::IstruzioneDB(IstruzioneDB &&altra) noexcept
     : m_db(std::exchange(altra.m_db, nullptr)), m_stmt(std::exchange(altra.m_stmt, nullptr)),
-      m_presa(std::exchange(altra.m_presa, false)), m_testiRecenti(std::move(altra.m_testiRecenti)),
-      m_nomi(std::move(altra.m_nomi))
+      m_presa(std::exchange(altra.m_presa, false)), m_memoria(std::move(altra.m_memoria)),
+      m_memoriaEsterna(std::exchange(altra.m_memoriaEsterna, nullptr)), m_nomi(std::move(altra.m_nomi))
 {
 }
 
@@ -164,7 +220,8 @@ IstruzioneDB &IstruzioneDB::operator=(IstruzioneDB &&altra) noexcept
         m_stmt = std::exchange(altra.m_stmt, nullptr);
         m_presa = std::exchange(altra.m_presa, false);
         m_nomi = std::move(altra.m_nomi);
-        m_testiRecenti = std::move(altra.m_testiRecenti);
+        m_memoria = std::move(altra.m_memoria);
+        m_memoriaEsterna = std::exchange(altra.m_memoriaEsterna, nullptr);
     }
     return *this;
 }
@@ -347,30 +404,65 @@ QVariant IstruzioneDB::valoreRiga(int i) const
     default:
         return valore(i);
     }
+    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(valoreSql));
+    return QVariant(testoCondiviso(i, t, sqlite3_value_bytes(valoreSql)));
+}
+
+Riga::Letto IstruzioneDB::lettoRiga(int i, bool testo) const
+{
+    sqlite3_value *valoreSql = sqlite3_column_value(m_stmt, i);
+    Riga::Letto letto;
+    switch (sqlite3_value_type(valoreSql)) {
+    case SQLITE_INTEGER:
+        letto.tipo = Riga::Letto::Intero;
+        letto.intero = sqlite3_value_int64(valoreSql);
+        break;
+    case SQLITE_FLOAT:
+        letto.tipo = Riga::Letto::Reale;
+        letto.reale = sqlite3_value_double(valoreSql);
+        break;
+    case SQLITE_NULL:
+        letto.tipo = Riga::Letto::Nullo;
+        break;
+    case SQLITE_TEXT:
+        letto.tipo = Riga::Letto::Testo;
+        if (testo)
+            letto.testo = testoCondiviso(i, reinterpret_cast<const char *>(sqlite3_value_text(valoreSql)),
+                                         sqlite3_value_bytes(valoreSql));
+        break;
+    default:
+        letto.tipo = Riga::Letto::Altro;
+        break;
+    }
+    return letto;
+}
+
+QString IstruzioneDB::testoCondiviso(int i, const char *t, int n) const
+{
     // Down a list the same few short texts come back again and again
     // (states, classes, empty fields, "0"): each is made once and shared.
-    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(valoreSql));
-    const int n = sqlite3_value_bytes(valoreSql);
-    if (n > TestiRecenti::LUNGHEZZA)
-        return QVariant(QString::fromUtf8(t, n));
-    if (m_testiRecenti.size() <= std::size_t(i))
-        m_testiRecenti.resize(std::size_t(numeroColonne()));
-    TestiRecenti &recenti = m_testiRecenti[std::size_t(i)];
-    if (recenti.cercati >= TestiRecenti::PROVA && recenti.trovati * 8 < recenti.cercati)
-        return QVariant(QString::fromUtf8(t, n));
+    using Colonna = MemoriaTesti::Colonna;
+    if (n > Colonna::LUNGHEZZA)
+        return QString::fromUtf8(t, n);
+    std::vector<Colonna> &colonne = memoria().colonne;
+    if (colonne.size() <= std::size_t(i))
+        colonne.resize(std::size_t(std::max(numeroColonne(), i + 1)));
+    Colonna &recenti = colonne[std::size_t(i)];
+    if (recenti.cercati >= Colonna::PROVA && recenti.trovati * 8 < recenti.cercati)
+        return QString::fromUtf8(t, n);
     ++recenti.cercati;
-    for (const TestiRecenti::Voce &v : recenti.voci)
+    for (const Colonna::Voce &v : recenti.voci)
         if (v.lunghezza == n && (n == 0 || (v.byte[0] == t[0] && std::memcmp(v.byte.data(), t, std::size_t(n)) == 0))) {
             ++recenti.trovati;
-            return QVariant(v.testo);
+            return v.testo;
         }
-    TestiRecenti::Voce &v = recenti.voci[std::size_t(recenti.turno)];
-    recenti.turno = (recenti.turno + 1) % TestiRecenti::VOCI;
+    Colonna::Voce &v = recenti.voci[std::size_t(recenti.turno)];
+    recenti.turno = (recenti.turno + 1) % Colonna::VOCI;
     v.testo = QString::fromUtf8(t, n);
     v.lunghezza = n;
     if (n > 0)
         std::memcpy(v.byte.data(), t, std::size_t(n));
-    return QVariant(v.testo);
+    return v.testo;
 }
 
 int IstruzioneDB::numeroParametri() const

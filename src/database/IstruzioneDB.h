@@ -38,13 +38,20 @@ public:
     // The value of the column, an invalid QVariant when there is none.
     [[nodiscard]] QVariant value(QStringView nome) const
     {
-        const qsizetype i = m_prossimo;
-        if (i < m_nomi.size() && uguale(m_nomi.at(i), nome)) {
-            m_prossimo = i + 1;
-            return m_fonte ? letto(i) : m_valori.at(i);
-        }
-        return valoreCercato(nome);
+        const qsizetype i = trova(nome);
+        if (i < 0)
+            return QVariant();
+        return m_fonte ? letto(i) : m_valori.at(i);
     }
+    // Reads without a QVariant, for the kinds columns mostly hold: true with
+    // the value when the column holds that kind, is NULL or is absent (0 or
+    // ""); false when it holds another kind, left for value() to convert.
+    // Whole numbers only.
+    [[nodiscard]] bool leggiIntero(QStringView nome, qint64 &valore) const;
+    // Whole numbers and reals.
+    [[nodiscard]] bool leggiReale(QStringView nome, double &valore) const;
+    // Texts, shared as value() shares them.
+    [[nodiscard]] bool leggiTesto(QStringView nome, QString &valore) const;
     [[nodiscard]] bool contains(QStringView nome) const { return indice(nome) >= 0; }
     void insert(const QString &nome, const QVariant &valore);
     // The columns by their names (a repeated name counts once).
@@ -55,7 +62,25 @@ public:
 private:
     friend class IstruzioneDB;
     Riga(QStringList nomi, const IstruzioneDB *fonte) : m_nomi(std::move(nomi)), m_fonte(fonte) {}
-    [[nodiscard]] QVariant valoreCercato(QStringView nome) const;
+    [[nodiscard]] qsizetype trova(QStringView nome) const
+    {
+        const qsizetype i = m_prossimo;
+        if (i < m_nomi.size() && uguale(m_nomi.at(i), nome)) {
+            m_prossimo = i + 1;
+            return i;
+        }
+        return indice(nome);
+    }
+    // A column as a typed read finds it; an absent one reads as NULL.
+    struct Letto
+    {
+        enum Tipo { Nullo, Intero, Reale, Testo, Altro } tipo = Nullo;
+        qint64 intero = 0;
+        double reale = 0;
+        QString testo; // only when asked for
+    };
+    [[nodiscard]] Letto leggi(QStringView nome, bool testo) const;
+    [[nodiscard]] bool declina() const;
     [[nodiscard]] QVariant letto(qsizetype i) const;
     // Takes every value from the statement, which it no longer reads.
     void tieni();
@@ -82,6 +107,34 @@ private:
     mutable qsizetype m_prossimo = 0;
 };
 
+// The short texts a statement met lately in each column (see
+// IstruzioneDB::valoreRiga). A statement the connection keeps for reuse
+// keeps these too, so each run starts from what the last one learnt.
+class MemoriaTesti
+{
+public:
+    // The last short texts of one column, with their bytes as the engine gave
+    // them. A column whose texts hardly ever come back (ids, names) stops
+    // being looked up: there the search only costs.
+    struct Colonna
+    {
+        static constexpr int VOCI = 4;
+        static constexpr int LUNGHEZZA = 24;
+        static constexpr int PROVA = 16; // lookups before the column is judged
+        int cercati = 0;
+        int trovati = 0;
+        struct Voce
+        {
+            QString testo;
+            int lunghezza = -1;
+            std::array<char, LUNGHEZZA> byte{};
+        };
+        std::array<Voce, VOCI> voci;
+        int turno = 0;
+    };
+    std::vector<Colonna> colonne;
+};
+
 // One prepared statement of a ConnessioneDB, finalized when it goes out of
 // scope. Values only ever reach the engine through the bind calls.
 class IstruzioneDB
@@ -90,7 +143,7 @@ public:
     IstruzioneDB(sqlite3 *db, const QString &sql);
     // Borrows a statement prepared earlier (ConnessioneDB's cache): it is
     // reset, not finalized, when this goes out of scope.
-    static IstruzioneDB presa(sqlite3 *db, sqlite3_stmt *stmt);
+    static IstruzioneDB presa(sqlite3 *db, sqlite3_stmt *stmt, MemoriaTesti *memoria = nullptr);
     ~IstruzioneDB();
     IstruzioneDB(IstruzioneDB &&altra) noexcept;
     IstruzioneDB &operator=(IstruzioneDB &&altra) noexcept;
@@ -118,7 +171,8 @@ public:
     // The current row, by column name, with its values.
     [[nodiscard]] Riga riga() const;
     // The current row, its values read from the statement when asked for:
-    // valid until the statement moves on. Copies of it hold their values.
+    // it reads whichever row the statement is on, and is valid while the
+    // statement lives. Copies of it hold the values of the row they copied.
     [[nodiscard]] Riga rigaCorrente() const;
     [[nodiscard]] int numeroParametri() const;
 
@@ -139,27 +193,13 @@ private:
     // As valore, but a short text met a moment ago in the same column is
     // shared, not made again.
     [[nodiscard]] QVariant valoreRiga(int i) const;
+    // The typed reads of Riga on the current row (see there).
+    [[nodiscard]] Riga::Letto lettoRiga(int i, bool testo) const;
+    [[nodiscard]] QString testoCondiviso(int i, const char *testo, int n) const;
 
-    // The last short texts of one column, with their bytes as the engine gave
-    // them. A column whose texts hardly ever come back (ids, names) stops
-    // being looked up: there the search only costs.
-    struct TestiRecenti
-    {
-        static constexpr int VOCI = 4;
-        static constexpr int LUNGHEZZA = 24;
-        static constexpr int PROVA = 16; // lookups before the column is judged
-        int cercati = 0;
-        int trovati = 0;
-        struct Voce
-        {
-            QString testo;
-            int lunghezza = -1;
-            std::array<char, LUNGHEZZA> byte{};
-        };
-        std::array<Voce, VOCI> voci;
-        int turno = 0;
-    };
-    mutable std::vector<TestiRecenti> m_testiRecenti;
+    [[nodiscard]] MemoriaTesti &memoria() const { return m_memoriaEsterna ? *m_memoriaEsterna : m_memoria; }
+    mutable MemoriaTesti m_memoria;
+    MemoriaTesti *m_memoriaEsterna = nullptr;
 
     mutable QStringList m_nomi; // column names, read once (null for a repeated one)
 };

@@ -234,6 +234,11 @@ std::shared_ptr<DBObject> Resolver::getNuovoOggetto(int tipo) const
     return Definizioni::getNuovoOggetto(tipo);
 }
 
+std::function<std::shared_ptr<DBObject>()> Resolver::getFabbrica(int tipo) const
+{
+    return Definizioni::getFabbrica(tipo);
+}
+
 std::shared_ptr<DBObject> Resolver::getOggetto(const QString &id, int tipo)
 {
     if (tipo == Definizioni::TIPOFASE) {

@@ -41,6 +41,7 @@ public:
     [[nodiscard]] QString getQueryRicercaDate(int tipo) const override;
     [[nodiscard]] QString getTabella(int tipo) const override;
     [[nodiscard]] std::shared_ptr<DBObject> getNuovoOggetto(int tipo) const override;
+    [[nodiscard]] std::function<std::shared_ptr<DBObject>()> getFabbrica(int tipo) const override;
     std::shared_ptr<DBObject> getOggetto(const QString &id, int tipo) override;
     [[nodiscard]] bool isRegistraModifiche() const override { return true; }
     [[nodiscard]] QByteArray getChiavePredefinita() const override;

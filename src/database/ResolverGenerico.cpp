@@ -321,6 +321,11 @@ std::shared_ptr<DBObject> ResolverGenerico::getNuovoOggetto(int) const
     throw EccezioneUtente(QStringLiteral("Metodo Resolver.getNuovoOggetto non sovrascritto"));
 }
 
+std::function<std::shared_ptr<DBObject>()> ResolverGenerico::getFabbrica(int tipo) const
+{
+    return [this, tipo] { return getNuovoOggetto(tipo); };
+}
+
 std::shared_ptr<DBObject> ResolverGenerico::getNuovoDBObject(int) const
 {
     throw EccezioneUtente(QStringLiteral("getNuovoDBObject non implementato in Resolver"));

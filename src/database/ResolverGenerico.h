@@ -82,6 +82,9 @@ public:
     [[nodiscard]] virtual QString getQueryRicercaDate(int tipo) const;
     [[nodiscard]] virtual QString getTabella(int tipo) const;
     [[nodiscard]] virtual std::shared_ptr<DBObject> getNuovoOggetto(int tipo) const;
+    // What makes the records of a list, looked up once for all its rows;
+    // each call gives what getNuovoOggetto gives.
+    [[nodiscard]] virtual std::function<std::shared_ptr<DBObject>()> getFabbrica(int tipo) const;
     virtual std::shared_ptr<DBObject> getOggetto(const QString &id, int tipo);
     [[nodiscard]] virtual bool isRegistraModifiche() const { return false; }
     // The key of the product's default password (none for the plain resolver).

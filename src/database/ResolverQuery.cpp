@@ -26,9 +26,17 @@ const QString &nomeSql(const QString &nome)
 ListaOggetti leggiLista(ResolverGenerico &resolver, IstruzioneDB &istruzione, int tipo)
 {
     ListaOggetti lista;
-    // The records read their values straight from the statement.
-    while (istruzione.passo())
-        lista.append(resolver.getFromRS(istruzione.rigaCorrente(), nullptr, tipo));
+    std::function<std::shared_ptr<DBObject>()> nuovo; // looked up at the first row
+    // One row for them all: it reads whichever row the statement is on, and
+    // each record reads its values straight from there.
+    const Riga riga = istruzione.rigaCorrente();
+    while (istruzione.passo()) {
+        if (!nuovo)
+            nuovo = resolver.getFabbrica(tipo);
+        std::shared_ptr<DBObject> oggetto = nuovo();
+        oggetto->getFromRS(riga);
+        lista.append(std::move(oggetto));
+    }
     return lista;
 }
 } // namespace

@@ -240,17 +240,17 @@ void Appuntamento::getFromRS(const Riga &r)
     // milliseconds until read. The stored notice date is the one that
     // remains, as when the start is set first. A record just read is unchanged.
     DBObject::getFromRS(r);
-    _descrizione = limita(getStringa(r.value(QStringLiteral("descrizione"))), 255);
-    _completato = getBoolean(r.value(QStringLiteral("completato")));
-    _dataInizio.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datainizio"))));
-    _dataFine.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datafine"))));
-    _dataPreavviso.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datapreavviso"))));
-    _dataCompletamento.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datacompletamento"))));
-    _autorita = limita(getStringa(r.value(QStringLiteral("autorita"))), 50);
-    _idLuogo = limita(getTestoId(r.value(QStringLiteral("luogo"))), 50);
-    _categoria = limita(getStringa(r.value(QStringLiteral("categoria"))), 50);
-    _idPratica = limita(getTestoId(r.value(QStringLiteral("pratica"))), 50);
-    _rinviato = getBoolean(r.value(QStringLiteral("rinviato")));
+    _descrizione = limita(getStringa(r, u"descrizione"), 255);
+    _completato = getBoolean(r, u"completato");
+    _dataInizio.setMillisecondi(getMillisecondi(r, u"datainizio"));
+    _dataFine.setMillisecondi(getMillisecondi(r, u"datafine"));
+    _dataPreavviso.setMillisecondi(getMillisecondi(r, u"datapreavviso"));
+    _dataCompletamento.setMillisecondi(getMillisecondi(r, u"datacompletamento"));
+    _autorita = limita(getStringa(r, u"autorita"), 50);
+    _idLuogo = limita(getTestoId(r, u"luogo"), 50);
+    _categoria = limita(getStringa(r, u"categoria"), 50);
+    _idPratica = limita(getTestoId(r, u"pratica"), 50);
+    _rinviato = getBoolean(r, u"rinviato");
     _modificato = false;
 }
 

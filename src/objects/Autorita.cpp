@@ -81,12 +81,12 @@ bool Autorita::isFaseCompatibile(const Fase *fase) const
 void Autorita::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _descrizione = getStringa(riga.value(QStringLiteral("descrizione")));
-    _fasi = getStringa(riga.value(QStringLiteral("fasi")));
-    _civile = getBoolean(riga.value(QStringLiteral("civile")));
-    _penale = getBoolean(riga.value(QStringLiteral("penale")));
-    _tributario = getBoolean(riga.value(QStringLiteral("tributario")));
-    _infortunistica = getBoolean(riga.value(QStringLiteral("infortunistica")));
-    _amministrativo = getBoolean(riga.value(QStringLiteral("amministrativo")));
-    _contabile = getBoolean(riga.value(QStringLiteral("contabile")));
+    _descrizione = getStringa(riga, u"descrizione");
+    _fasi = getStringa(riga, u"fasi");
+    _civile = getBoolean(riga, u"civile");
+    _penale = getBoolean(riga, u"penale");
+    _tributario = getBoolean(riga, u"tributario");
+    _infortunistica = getBoolean(riga, u"infortunistica");
+    _amministrativo = getBoolean(riga, u"amministrativo");
+    _contabile = getBoolean(riga, u"contabile");
 }

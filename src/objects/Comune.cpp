@@ -49,10 +49,10 @@ void Comune::getFromRS(const Riga &r)
 {
     // Straight from the row, cut as the setters cut; a record just read is unchanged.
     DBObject::getFromRS(r);
-    _citta = limita(getStringa(r.value(QStringLiteral("citta"))), 50);
-    _cap = limita(getStringa(r.value(QStringLiteral("cap"))), 5);
-    _provincia = limita(getStringa(r.value(QStringLiteral("provincia"))), 2);
-    _codicefiscale = limita(getStringa(r.value(QStringLiteral("codicefiscale"))), 4);
+    _citta = limita(getStringa(r, u"citta"), 50);
+    _cap = limita(getStringa(r, u"cap"), 5);
+    _provincia = limita(getStringa(r, u"provincia"), 2);
+    _codicefiscale = limita(getStringa(r, u"codicefiscale"), 4);
     _modificato = false;
 }
 

@@ -197,8 +197,8 @@ QString DBObject::queryUpdate(const QString &tabella, const QStringList &colonne
 
 void DBObject::getFromRS(const Riga &riga)
 {
-    _id = getTestoId(riga.value(QStringLiteral("id")));
-    _ts = tempoValido(double(getMillisecondi(riga.value(QStringLiteral("ts")))));
+    _id = getTestoId(riga, u"id");
+    _ts = tempoValido(double(getMillisecondi(riga, u"ts")));
 }
 
 QString DBObject::limita(const QString &testo, int n)
@@ -351,6 +351,54 @@ double DBObject::getReale(const QVariant &valore)
     const double v = valore.typeId() == QMetaType::QString ? valore.toString().trimmed().toDouble(&ok)
                                                           : valore.toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0;
+}
+
+// A column of the kind the typed read expects skips the QVariant; any other
+// goes through the conversions above.
+namespace {
+template <class T, class DaIntero, class DaValore>
+T daColonnaIntera(const Riga &riga, QStringView colonna, DaIntero daIntero, DaValore daValore)
+{
+    qint64 v = 0;
+    if (riga.leggiIntero(colonna, v))
+        return daIntero(v);
+    return daValore(riga.value(colonna));
+}
+} // namespace
+
+QString DBObject::getStringa(const Riga &riga, QStringView colonna)
+{
+    QString testo;
+    if (riga.leggiTesto(colonna, testo))
+        return testo;
+    return getStringa(riga.value(colonna));
+}
+
+bool DBObject::getBoolean(const Riga &riga, QStringView colonna)
+{
+    return daColonnaIntera<bool>(
+        riga, colonna, [](qint64 v) { return v == 1; }, [](const QVariant &v) { return getBoolean(v); });
+}
+
+qint64 DBObject::getMillisecondi(const Riga &riga, QStringView colonna)
+{
+    return daColonnaIntera<qint64>(
+        riga, colonna, [](qint64 v) { return v; }, [](const QVariant &v) { return getMillisecondi(v); });
+}
+
+qint32 DBObject::getIntero(const Riga &riga, QStringView colonna)
+{
+    // Modular, as C++20 defines it.
+    return daColonnaIntera<qint32>(
+        riga, colonna, [](qint64 v) { return qint32(v); }, [](const QVariant &v) { return getIntero(v); });
+}
+
+double DBObject::getReale(const Riga &riga, QStringView colonna)
+{
+    double v = 0;
+    if (riga.leggiReale(colonna, v))
+        return std::isfinite(v) ? v : 0;
+    return getReale(riga.value(colonna));
 }
 
 QString DBObject::testoNumero(double valore)

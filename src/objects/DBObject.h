@@ -183,6 +183,13 @@ public:
     [[nodiscard]] static qint32 getIntero(const QVariant &valore);
     // A real column; NULL and junk give 0.
     [[nodiscard]] static double getReale(const QVariant &valore);
+    // The same, straight from a row's column: what records read in lists.
+    [[nodiscard]] static QString getStringa(const Riga &riga, QStringView colonna);
+    [[nodiscard]] static QString getTestoId(const Riga &riga, QStringView colonna) { return getStringa(riga, colonna); }
+    [[nodiscard]] static bool getBoolean(const Riga &riga, QStringView colonna);
+    [[nodiscard]] static qint64 getMillisecondi(const Riga &riga, QStringView colonna);
+    [[nodiscard]] static qint32 getIntero(const Riga &riga, QStringView colonna);
+    [[nodiscard]] static double getReale(const Riga &riga, QStringView colonna);
     // NaN and infinities as 0.
     [[nodiscard]] static double tempoValido(double ms);
     // A time in milliseconds as a bindable whole number (junk as 0).

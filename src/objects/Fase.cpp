@@ -147,13 +147,13 @@ void Fase::setCampiStatement(QVariantList &p) const
 void Fase::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _idTipoFase = getTestoId(riga.value(QStringLiteral("tipofase")));
-    _idPratica = getTestoId(riga.value(QStringLiteral("pratica")));
-    _dataInizio = QDateTime::fromMSecsSinceEpoch(getMillisecondi(riga.value(QStringLiteral("datainizio"))));
-    _numeroRuolo = getIntero(riga.value(QStringLiteral("numeroruolo")));
-    _annoRuolo = getIntero(riga.value(QStringLiteral("annoruolo")));
-    _idAutorita = getTestoId(riga.value(QStringLiteral("autorita")));
-    _idLuogoAutorita = getTestoId(riga.value(QStringLiteral("luogoautorita")));
+    _idTipoFase = getTestoId(riga, u"tipofase");
+    _idPratica = getTestoId(riga, u"pratica");
+    _dataInizio = QDateTime::fromMSecsSinceEpoch(getMillisecondi(riga, u"datainizio"));
+    _numeroRuolo = getIntero(riga, u"numeroruolo");
+    _annoRuolo = getIntero(riga, u"annoruolo");
+    _idAutorita = getTestoId(riga, u"autorita");
+    _idLuogoAutorita = getTestoId(riga, u"luogoautorita");
     _modificato = false;
 }
 

@@ -30,8 +30,8 @@ void Modifica::salva()
 
 void Modifica::getFromRS(const Riga &riga)
 {
-    _tabella = getStringa(riga.value(QStringLiteral("tabella")));
-    _ts = double(getMillisecondi(riga.value(QStringLiteral("ts"))));
+    _tabella = getStringa(riga, u"tabella");
+    _ts = double(getMillisecondi(riga, u"ts"));
 }
 
 void Modifica::campiXML(DestinazioneXML &d) const

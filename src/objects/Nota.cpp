@@ -41,8 +41,8 @@ void Nota::setCampiStatement(QVariantList &p) const
 void Nota::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _titolo = getStringa(riga.value(QStringLiteral("titolo")));
-    _testo = getStringa(riga.value(QStringLiteral("testo")));
+    _titolo = getStringa(riga, u"titolo");
+    _testo = getStringa(riga, u"testo");
 }
 
 void Nota::campiXML(DestinazioneXML &d) const

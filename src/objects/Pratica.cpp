@@ -327,18 +327,18 @@ void Pratica::getFromRS(const Riga &riga)
     // The fields straight from the row, cut to their columns as the setters
     // cut them; a record just read is unchanged.
     DBObject::getFromRS(riga);
-    _numeroPratica = getIntero(riga.value(QStringLiteral("numeropratica")));
-    _annoPratica = getIntero(riga.value(QStringLiteral("annopratica")));
-    _oggetto = limita(getStringa(riga.value(QStringLiteral("oggetto"))), 255);
-    const double valore = getReale(riga.value(QStringLiteral("valorecausa")));
+    _numeroPratica = getIntero(riga, u"numeropratica");
+    _annoPratica = getIntero(riga, u"annopratica");
+    _oggetto = limita(getStringa(riga, u"oggetto"), 255);
+    const double valore = getReale(riga, u"valorecausa");
     _valoreCausa = std::isfinite(valore) ? valore : 0;
-    _dataCreazione.setMillisecondi(getMillisecondi(riga.value(QStringLiteral("datacreazione"))));
-    _ubicazione = limita(getStringa(riga.value(QStringLiteral("ubicazione"))), 255);
-    _classePratica = limita(getStringa(riga.value(QStringLiteral("classepratica"))), 20);
-    _dataNomina.setMillisecondi(getMillisecondi(riga.value(QStringLiteral("datanomina"))));
-    _idIncaricato = getTestoId(riga.value(QStringLiteral("incaricato")));
-    _statoPratica = limita(getStringa(riga.value(QStringLiteral("stato"))), 20);
-    _serie = limita(getStringa(riga.value(QStringLiteral("serie"))), 5);
+    _dataCreazione.setMillisecondi(getMillisecondi(riga, u"datacreazione"));
+    _ubicazione = limita(getStringa(riga, u"ubicazione"), 255);
+    _classePratica = limita(getStringa(riga, u"classepratica"), 20);
+    _dataNomina.setMillisecondi(getMillisecondi(riga, u"datanomina"));
+    _idIncaricato = getTestoId(riga, u"incaricato");
+    _statoPratica = limita(getStringa(riga, u"stato"), 20);
+    _serie = limita(getStringa(riga, u"serie"), 5);
     _modificato = false;
 }
 

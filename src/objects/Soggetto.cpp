@@ -174,21 +174,21 @@ void Soggetto::setCampiStatement(QVariantList &p) const
 void Soggetto::getFromRS(const Riga &r)
 {
     DBObject::getFromRS(r);
-    setCognome(getStringa(r.value(QStringLiteral("cognome"))));
-    setNome(getStringa(r.value(QStringLiteral("nome"))));
-    setCodiceFiscale(getStringa(r.value(QStringLiteral("codicefiscale"))));
-    setPartitaIva(getStringa(r.value(QStringLiteral("partitaiva"))));
-    setIndirizzo(getStringa(r.value(QStringLiteral("indirizzo"))));
-    setIdComune(getTestoId(r.value(QStringLiteral("comune"))));
-    setTelefono(getStringa(r.value(QStringLiteral("telefono"))));
-    setFax(getStringa(r.value(QStringLiteral("fax"))));
-    setCellulare(getStringa(r.value(QStringLiteral("cellulare"))));
-    setEmail(getStringa(r.value(QStringLiteral("email"))));
-    setPec(getStringa(r.value(QStringLiteral("pec"))));
-    _dataNascita.setMillisecondi(getMillisecondi(r.value(QStringLiteral("datanascita"))));
-    setIdLuogoNascita(getTestoId(r.value(QStringLiteral("luogonascita"))));
-    setGenere(getIntero(r.value(QStringLiteral("genere"))));
-    setRuoloSoggetto(getStringa(r.value(QStringLiteral("ruolosoggetto"))));
+    setCognome(getStringa(r, u"cognome"));
+    setNome(getStringa(r, u"nome"));
+    setCodiceFiscale(getStringa(r, u"codicefiscale"));
+    setPartitaIva(getStringa(r, u"partitaiva"));
+    setIndirizzo(getStringa(r, u"indirizzo"));
+    setIdComune(getTestoId(r, u"comune"));
+    setTelefono(getStringa(r, u"telefono"));
+    setFax(getStringa(r, u"fax"));
+    setCellulare(getStringa(r, u"cellulare"));
+    setEmail(getStringa(r, u"email"));
+    setPec(getStringa(r, u"pec"));
+    _dataNascita.setMillisecondi(getMillisecondi(r, u"datanascita"));
+    setIdLuogoNascita(getTestoId(r, u"luogonascita"));
+    setGenere(getIntero(r, u"genere"));
+    setRuoloSoggetto(getStringa(r, u"ruolosoggetto"));
     _modificato = false;
 }
 

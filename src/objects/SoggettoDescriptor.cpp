@@ -6,7 +6,7 @@
 void SoggettoDescriptor::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _descrizione = getStringa(riga.value(QStringLiteral("cognome")));
+    _descrizione = getStringa(riga, u"cognome");
     const QVariant nome = riga.value(QStringLiteral("nome"));
     if (nome.isValid() && !nome.isNull())
         _descrizione = (_descrizione + QLatin1Char(' ') + getStringa(nome)).trimmed();

@@ -124,10 +124,10 @@ void SoggettoPratica::setCampiStatement(QVariantList &p) const
 void SoggettoPratica::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _idSoggetto = getTestoId(riga.value(QStringLiteral("soggetto")));
-    _idPratica = getTestoId(riga.value(QStringLiteral("pratica")));
-    _idVeicolo = getTestoId(riga.value(QStringLiteral("veicolo")));
-    _idDifensore = getTestoId(riga.value(QStringLiteral("difensore")));
+    _idSoggetto = getTestoId(riga, u"soggetto");
+    _idPratica = getTestoId(riga, u"pratica");
+    _idVeicolo = getTestoId(riga, u"veicolo");
+    _idDifensore = getTestoId(riga, u"difensore");
     // Every link read counts as changed: a case-file save rewrites its listed links.
     _modificato = true;
 }

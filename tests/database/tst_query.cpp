@@ -7,6 +7,7 @@
 #include "common/Definizioni.h"
 #include "database/ErroreDB.h"
 #include "database/Resolver.h"
+#include "objects/DBObject.h"
 
 #include <QTest>
 #include <sqlite3.h>
@@ -197,36 +198,64 @@ private slots:
             << QStringLiteral("SELECT NULL AS x UNION ALL SELECT 3 UNION ALL SELECT 2.5 UNION ALL SELECT 't' UNION ALL SELECT X'00ff'")
             << QStringLiteral("x")
             << QVariantList{QVariant(), qlonglong(3), 2.5, QStringLiteral("t"), QByteArray("\x00\xff", 2)};
+        QTest::newRow("numeri scritti come testo, uno reale")
+            << QStringLiteral("SELECT '42' AS x UNION ALL SELECT ' 7 ' UNION ALL SELECT '1' UNION ALL SELECT 1.0 "
+                              "UNION ALL SELECT 4294967297 UNION ALL SELECT 1700000000000.4")
+            << QStringLiteral("x")
+            << QVariantList{QStringLiteral("42"), QStringLiteral(" 7 "), QStringLiteral("1"), 1.0, qlonglong(4294967297LL),
+                            1700000000000.4};
     }
 
     // A row read value by value from the statement gives what a copy of it
-    // holds, and the copy keeps it after the statement has moved on.
+    // holds, and the copy keeps it after the statement has moved on; the
+    // typed reads records use give what the conversions of the value give.
+    // Read from a fresh statement, then twice from a kept one, whose second
+    // run starts from the texts the first one met.
     void righe()
     {
         QFETCH(QString, sql);
         QFETCH(QString, colonna);
         QFETCH(QVariantList, attesi);
-        IstruzioneDB istruzione = resolver().getConnection().prepara(sql);
-        if (istruzione.numeroParametri() > 0)
-            istruzione.lega(1, QStringLiteral("àèìòù àèìòù àèìòù àèìòù àèìòù"));
-        QList<Riga> copie;
-        QList<Riga> intere;
-        int n = 0;
-        while (istruzione.passo()) {
-            QVERIFY(n < attesi.size());
-            const Riga corrente = istruzione.rigaCorrente();
-            const QVariant letto = corrente.value(colonna);
-            QCOMPARE(letto.typeId(), attesi.at(n).typeId());
-            QCOMPARE(letto, attesi.at(n));
-            copie.append(corrente);
-            intere.append(istruzione.riga());
-            ++n;
-        }
-        QCOMPARE(n, attesi.size());
-        for (int i = 0; i < n; ++i) {
-            QCOMPARE(copie.at(i).value(colonna), attesi.at(i));
-            QCOMPARE(intere.at(i).value(colonna), attesi.at(i));
-            QCOMPARE(copie.at(i).contains(colonna), colonna != QStringLiteral("b"));
+        const auto tipizzati = [&colonna](const Riga &riga, const QVariant &atteso) {
+            QCOMPARE(DBObject::getStringa(riga, colonna), DBObject::getStringa(atteso));
+            QCOMPARE(DBObject::getTestoId(riga, colonna), DBObject::getTestoId(atteso));
+            QCOMPARE(DBObject::getMillisecondi(riga, colonna), DBObject::getMillisecondi(atteso));
+            QCOMPARE(DBObject::getIntero(riga, colonna), DBObject::getIntero(atteso));
+            QCOMPARE(DBObject::getReale(riga, colonna), DBObject::getReale(atteso));
+            QCOMPARE(DBObject::getBoolean(riga, colonna), DBObject::getBoolean(atteso));
+            // A typed read that leaves the value to the conversions leaves it in place.
+            QCOMPARE(riga.value(colonna), atteso);
+        };
+        ConnessioneDB &connessione = resolver().getConnection();
+        for (int giro = 0; giro < 3; ++giro) {
+            IstruzioneDB istruzione = giro == 0 ? connessione.prepara(sql) : connessione.preparaRiusabile(sql);
+            if (istruzione.numeroParametri() > 0)
+                istruzione.lega(1, QStringLiteral("àèìòù àèìòù àèìòù àèìòù àèìòù"));
+            QList<Riga> copie;
+            QList<Riga> intere;
+            int n = 0;
+            while (istruzione.passo()) {
+                QVERIFY(n < attesi.size());
+                const Riga corrente = istruzione.rigaCorrente();
+                const QVariant letto = corrente.value(colonna);
+                QCOMPARE(letto.typeId(), attesi.at(n).typeId());
+                QCOMPARE(letto, attesi.at(n));
+                tipizzati(corrente, attesi.at(n));
+                if (QTest::currentTestFailed())
+                    return;
+                copie.append(corrente);
+                intere.append(istruzione.riga());
+                ++n;
+            }
+            QCOMPARE(n, attesi.size());
+            for (int i = 0; i < n; ++i) {
+                QCOMPARE(copie.at(i).value(colonna), attesi.at(i));
+                QCOMPARE(intere.at(i).value(colonna), attesi.at(i));
+                QCOMPARE(copie.at(i).contains(colonna), colonna != QStringLiteral("b"));
+                tipizzati(copie.at(i), attesi.at(i));
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
     }
 
