@@ -106,6 +106,15 @@ bool Riga::leggiReale(QStringView nome, double &valore) const
 
 bool Riga::leggiTesto(QStringView nome, QString &valore) const
 {
+    if (m_fonte) {
+        // A live row, as lists read them: straight from the statement.
+        const qsizetype i = trova(nome);
+        if (i < 0) {
+            valore = QStringLiteral("");
+            return true;
+        }
+        return m_fonte->testoRiga(int(i), valore) || declina();
+    }
     Letto letto = leggi(nome, true);
     if (letto.tipo == Letto::Testo) {
         valore = std::move(letto.testo);
@@ -435,6 +444,22 @@ Riga::Letto IstruzioneDB::lettoRiga(int i, bool testo) const
         break;
     }
     return letto;
+}
+
+bool IstruzioneDB::testoRiga(int i, QString &valore) const
+{
+    sqlite3_value *valoreSql = sqlite3_column_value(m_stmt, i);
+    switch (sqlite3_value_type(valoreSql)) {
+    case SQLITE_TEXT:
+        valore = testoCondiviso(i, reinterpret_cast<const char *>(sqlite3_value_text(valoreSql)),
+                                sqlite3_value_bytes(valoreSql));
+        return true;
+    case SQLITE_NULL:
+        valore = QStringLiteral("");
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString IstruzioneDB::testoCondiviso(int i, const char *t, int n) const

@@ -366,14 +366,6 @@ T daColonnaIntera(const Riga &riga, QStringView colonna, DaIntero daIntero, DaVa
 }
 } // namespace
 
-QString DBObject::getStringa(const Riga &riga, QStringView colonna)
-{
-    QString testo;
-    if (riga.leggiTesto(colonna, testo))
-        return testo;
-    return getStringa(riga.value(colonna));
-}
-
 bool DBObject::getBoolean(const Riga &riga, QStringView colonna)
 {
     return daColonnaIntera<bool>(

@@ -184,7 +184,13 @@ public:
     // A real column; NULL and junk give 0.
     [[nodiscard]] static double getReale(const QVariant &valore);
     // The same, straight from a row's column: what records read in lists.
-    [[nodiscard]] static QString getStringa(const Riga &riga, QStringView colonna);
+    [[nodiscard]] static QString getStringa(const Riga &riga, QStringView colonna)
+    {
+        QString testo;
+        if (riga.leggiTesto(colonna, testo))
+            return testo;
+        return getStringa(riga.value(colonna));
+    }
     [[nodiscard]] static QString getTestoId(const Riga &riga, QStringView colonna) { return getStringa(riga, colonna); }
     [[nodiscard]] static bool getBoolean(const Riga &riga, QStringView colonna);
     [[nodiscard]] static qint64 getMillisecondi(const Riga &riga, QStringView colonna);
