@@ -294,7 +294,7 @@ int main(int argc, char **argv)
         return 1;
     // Before the start-up, whose own classes take only the places still free:
     // registered after it, the record of four fields would never be used.
-    Definizioni::registraTipo(Definizioni::COMUNE, [] { return std::make_shared<ComuneBench>(); });
+    Definizioni::registraClasse<ComuneBench>(Definizioni::COMUNE);
     avviaComeLApp(cartella().path());
 
     RegistroMinimi registro;

@@ -43,6 +43,7 @@ constexpr std::array<int, 17> FABBRICABILI{
 struct Registro
 {
     QMap<int, Definizioni::Fabbrica> fabbriche;
+    QMap<int, Definizioni::FabbricaBlocco> blocchi;
 };
 
 QMap<int, Definizioni::Fabbrica> &fabbriche()
@@ -123,13 +124,21 @@ QString Definizioni::getDescrizione(int tipo)
     }
 }
 
-void Definizioni::registraTipo(int tipo, Fabbrica fabbrica)
+void Definizioni::registraTipo(int tipo, Fabbrica fabbrica, FabbricaBlocco blocco)
 {
     if (!isFabbricabile(tipo))
         throw nonFabbricabile(tipo);
     // A class registered earlier (a test's stand-in) keeps its place.
-    if (!fabbriche().contains(tipo))
-        fabbriche().insert(tipo, std::move(fabbrica));
+    if (fabbriche().contains(tipo))
+        return;
+    fabbriche().insert(tipo, std::move(fabbrica));
+    if (blocco)
+        Singleton<Registro>::get().blocchi.insert(tipo, std::move(blocco));
+}
+
+Definizioni::FabbricaBlocco Definizioni::getFabbricaBlocco(int tipo)
+{
+    return Singleton<Registro>::get().blocchi.value(tipo);
 }
 
 bool Definizioni::isFabbricabile(int tipo)

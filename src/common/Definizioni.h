@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <new>
+#include <vector>
 
 class DBObject;
 
@@ -127,9 +129,55 @@ public:
     // The factory is a table that each record class fills for its own code
     // (objects/RegistroOggetti, run by the start-up).
     using Fabbrica = std::function<std::shared_ptr<DBObject>()>;
-    static void registraTipo(int tipo, Fabbrica fabbrica);
+    // Makes n records in one allocation and appends them, the last first:
+    // a list of thousands then costs its records one allocation per block,
+    // not one each. The block goes with the last of its records.
+    using FabbricaBlocco = std::function<void(std::size_t n, std::vector<std::shared_ptr<DBObject>> &uscita)>;
+    static void registraTipo(int tipo, Fabbrica fabbrica, FabbricaBlocco blocco = {});
+    // n records side by side in one allocation (records cannot be copied,
+    // which an array made by the library would want).
+    template <class T>
+    struct Blocco
+    {
+        explicit Blocco(std::size_t n) : record(std::allocator<T>().allocate(n)), numero(n)
+        {
+            std::size_t fatti = 0;
+            try {
+                for (; fatti < n; ++fatti)
+                    new (record + fatti) T();
+            } catch (...) {
+                distruggi(fatti);
+                throw;
+            }
+        }
+        ~Blocco() { distruggi(numero); }
+        Blocco(const Blocco &) = delete;
+        Blocco &operator=(const Blocco &) = delete;
+        void distruggi(std::size_t fatti)
+        {
+            for (std::size_t i = 0; i < fatti; ++i)
+                record[i].~T();
+            std::allocator<T>().deallocate(record, numero);
+        }
+        T *record;
+        std::size_t numero;
+    };
+    // A record class under its code, both ways.
+    template <class T>
+    static void registraClasse(int tipo)
+    {
+        registraTipo(
+            tipo, [] { return std::make_shared<T>(); },
+            [](std::size_t n, std::vector<std::shared_ptr<DBObject>> &uscita) {
+                const auto blocco = std::make_shared<Blocco<T>>(n);
+                for (std::size_t i = n; i-- > 0;)
+                    uscita.emplace_back(blocco, blocco->record + i);
+            });
+    }
     // The factory of the code, for a caller that makes many records of it.
     static Fabbrica getFabbrica(int tipo);
+    // Its block factory; none for a class registered one at a time.
+    static FabbricaBlocco getFabbricaBlocco(int tipo);
     static bool isFabbricabile(int tipo);
     static bool isRegistrato(int tipo);
     static void resetRegistroPerTest();

@@ -9,6 +9,9 @@
 #include "database/SchemaOrvan.h"
 #include "objects/Veicolo.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // What the start-up installs into the product's resolver.
 struct Fonti
@@ -236,7 +239,26 @@ std::shared_ptr<DBObject> Resolver::getNuovoOggetto(int tipo) const
 
 std::function<std::shared_ptr<DBObject>()> Resolver::getFabbrica(int tipo) const
 {
-    return Definizioni::getFabbrica(tipo);
+    Definizioni::Fabbrica uno = Definizioni::getFabbrica(tipo);
+    Definizioni::FabbricaBlocco blocco = Definizioni::getFabbricaBlocco(tipo);
+    if (!blocco)
+        return uno;
+    // Blocks that double up to a bound: a short list wastes few records, and
+    // a record kept long after its list keeps few others with it.
+    struct Scorta
+    {
+        std::vector<std::shared_ptr<DBObject>> pronti;
+        std::size_t prossimo = 8;
+    };
+    return [blocco = std::move(blocco), scorta = std::make_shared<Scorta>()] {
+        if (scorta->pronti.empty()) {
+            blocco(scorta->prossimo, scorta->pronti);
+            scorta->prossimo = std::min<std::size_t>(scorta->prossimo * 2, 256);
+        }
+        std::shared_ptr<DBObject> oggetto = std::move(scorta->pronti.back());
+        scorta->pronti.pop_back();
+        return oggetto;
+    };
 }
 
 std::shared_ptr<DBObject> Resolver::getOggetto(const QString &id, int tipo)

@@ -15,7 +15,7 @@ template<class T>
 QList<std::shared_ptr<T>> leggiTabellaEsterna(const QString &file, const QString &sql, int tipo)
 {
     // The record factory learns the row class here, where it is first needed.
-    Definizioni::registraTipo(tipo, [] { return std::make_shared<T>(); });
+    Definizioni::registraClasse<T>(tipo);
     ResolverGenerico &resolver = ResolverGenerico::getInstance();
     ListaOggetti righe;
     {

@@ -20,7 +20,7 @@ namespace {
 template <class T>
 void registra(int tipo)
 {
-    Definizioni::registraTipo(tipo, [] { return std::make_shared<T>(); });
+    Definizioni::registraClasse<T>(tipo);
 }
 } // namespace
 

@@ -4,8 +4,10 @@
 
 #include "common/Definizioni.h"
 #include "eccezioni/EccezioneUtente.h"
+#include "objects/DBObject.h"
 
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 QString erroreDi(const std::function<void()> &f)
@@ -17,6 +19,21 @@ QString erroreDi(const std::function<void()> &f)
     }
     return QStringLiteral("(nessun errore)");
 }
+// Counts the records alive; the constructor numbered `fallisce` throws.
+class Contato : public DBObject
+{
+public:
+    static inline int vivi = 0;
+    static inline int fatti = 0;
+    static inline int fallisce = -1;
+    Contato()
+    {
+        if (fatti++ == fallisce)
+            throw std::runtime_error("costruttore fallito");
+        ++vivi;
+    }
+    ~Contato() override { --vivi; }
+};
 } // namespace
 
 class TestDefinizioni : public QObject
@@ -138,6 +155,40 @@ private slots:
         Definizioni::getNuovoOggetto(tipo);
         QCOMPARE(fatti, 2);
         QVERIFY(Definizioni::isRegistrato(tipo));
+    }
+
+    // Records made many at a time share one allocation: each is its own
+    // record, the block lives while any of them is held, and a constructor
+    // failing midway undoes the ones made and hands out none.
+    void blocchi()
+    {
+        Definizioni::resetRegistroPerTest();
+        Definizioni::registraClasse<Contato>(Definizioni::ANNOTAZIONE);
+        QVERIFY(dynamic_cast<Contato *>(Definizioni::getNuovoOggetto(Definizioni::ANNOTAZIONE).get()));
+        QCOMPARE(Contato::vivi, 0);
+        const Definizioni::FabbricaBlocco blocco = Definizioni::getFabbricaBlocco(Definizioni::ANNOTAZIONE);
+        QVERIFY(blocco);
+        std::vector<std::shared_ptr<DBObject>> fatti;
+        blocco(5, fatti);
+        QCOMPARE(fatti.size(), std::size_t(5));
+        QCOMPARE(Contato::vivi, 5);
+        // Taken from the back, they come in the order they lie in memory.
+        for (std::size_t i = 1; i < fatti.size(); ++i)
+            QCOMPARE(static_cast<Contato *>(fatti.at(i - 1).get()) - 1, static_cast<Contato *>(fatti.at(i).get()));
+        std::shared_ptr<DBObject> tenuto = fatti.at(2);
+        fatti.clear();
+        QCOMPARE(Contato::vivi, 5);
+        tenuto.reset();
+        QCOMPARE(Contato::vivi, 0);
+
+        Contato::fallisce = Contato::fatti + 2;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, blocco(4, fatti));
+        QVERIFY(fatti.empty());
+        QCOMPARE(Contato::vivi, 0);
+
+        // A class registered one at a time has no blocks.
+        Definizioni::registraTipo(Definizioni::SOGGETTO, [] { return std::make_shared<Contato>(); });
+        QVERIFY(!Definizioni::getFabbricaBlocco(Definizioni::SOGGETTO));
     }
 
     void vocabolari()
