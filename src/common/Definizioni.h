@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
 class DBObject;
@@ -134,34 +133,6 @@ public:
     // not one each. The block goes with the last of its records.
     using FabbricaBlocco = std::function<void(std::size_t n, std::vector<std::shared_ptr<DBObject>> &uscita)>;
     static void registraTipo(int tipo, Fabbrica fabbrica, FabbricaBlocco blocco = {});
-    // n records side by side in one allocation (records cannot be copied,
-    // which an array made by the library would want).
-    template <class T>
-    struct Blocco
-    {
-        explicit Blocco(std::size_t n) : record(std::allocator<T>().allocate(n)), numero(n)
-        {
-            std::size_t fatti = 0;
-            try {
-                for (; fatti < n; ++fatti)
-                    new (record + fatti) T();
-            } catch (...) {
-                distruggi(fatti);
-                throw;
-            }
-        }
-        ~Blocco() { distruggi(numero); }
-        Blocco(const Blocco &) = delete;
-        Blocco &operator=(const Blocco &) = delete;
-        void distruggi(std::size_t fatti)
-        {
-            for (std::size_t i = 0; i < fatti; ++i)
-                record[i].~T();
-            std::allocator<T>().deallocate(record, numero);
-        }
-        T *record;
-        std::size_t numero;
-    };
     // A record class under its code, both ways.
     template <class T>
     static void registraClasse(int tipo)
@@ -169,9 +140,10 @@ public:
         registraTipo(
             tipo, [] { return std::make_shared<T>(); },
             [](std::size_t n, std::vector<std::shared_ptr<DBObject>> &uscita) {
-                const auto blocco = std::make_shared<Blocco<T>>(n);
+                // new[] undoes the records made when a later one throws.
+                const std::shared_ptr<T[]> blocco(new T[n]);
                 for (std::size_t i = n; i-- > 0;)
-                    uscita.emplace_back(blocco, blocco->record + i);
+                    uscita.emplace_back(blocco, &blocco[i]);
             });
     }
     // The factory of the code, for a caller that makes many records of it.

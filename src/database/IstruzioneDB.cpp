@@ -106,15 +106,6 @@ bool Riga::leggiReale(QStringView nome, double &valore) const
 
 bool Riga::leggiTesto(QStringView nome, QString &valore) const
 {
-    if (m_fonte) {
-        // A live row, as lists read them: straight from the statement.
-        const qsizetype i = trova(nome);
-        if (i < 0) {
-            valore = QStringLiteral("");
-            return true;
-        }
-        return m_fonte->testoRiga(int(i), valore) || declina();
-    }
     Letto letto = leggi(nome, true);
     if (letto.tipo == Letto::Testo) {
         valore = std::move(letto.testo);
@@ -397,28 +388,26 @@ Riga IstruzioneDB::rigaCorrente() const
 
 QVariant IstruzioneDB::valoreRiga(int i) const
 {
-    // The column's value object once, read without taking the connection's
-    // lock again for its type, text and length: a connection is only ever
-    // used from the thread that opened it.
-    sqlite3_value *valoreSql = sqlite3_column_value(m_stmt, i);
-    switch (sqlite3_value_type(valoreSql)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_value_int64(valoreSql)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_value_double(valoreSql));
-    case SQLITE_TEXT:
-        break;
-    case SQLITE_NULL:
+    Riga::Letto letto = lettoRiga(i, true);
+    switch (letto.tipo) {
+    case Riga::Letto::Intero:
+        return QVariant(qlonglong(letto.intero));
+    case Riga::Letto::Reale:
+        return QVariant(letto.reale);
+    case Riga::Letto::Testo:
+        return QVariant(std::move(letto.testo));
+    case Riga::Letto::Nullo:
         return QVariant();
     default:
         return valore(i);
     }
-    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(valoreSql));
-    return QVariant(testoCondiviso(i, t, sqlite3_value_bytes(valoreSql)));
 }
 
 Riga::Letto IstruzioneDB::lettoRiga(int i, bool testo) const
 {
+    // The column's value object once, read without taking the connection's
+    // lock again for its type, text and length: a connection is only ever
+    // used from the thread that opened it.
     sqlite3_value *valoreSql = sqlite3_column_value(m_stmt, i);
     Riga::Letto letto;
     switch (sqlite3_value_type(valoreSql)) {
@@ -444,22 +433,6 @@ Riga::Letto IstruzioneDB::lettoRiga(int i, bool testo) const
         break;
     }
     return letto;
-}
-
-bool IstruzioneDB::testoRiga(int i, QString &valore) const
-{
-    sqlite3_value *valoreSql = sqlite3_column_value(m_stmt, i);
-    switch (sqlite3_value_type(valoreSql)) {
-    case SQLITE_TEXT:
-        valore = testoCondiviso(i, reinterpret_cast<const char *>(sqlite3_value_text(valoreSql)),
-                                sqlite3_value_bytes(valoreSql));
-        return true;
-    case SQLITE_NULL:
-        valore = QStringLiteral("");
-        return true;
-    default:
-        return false;
-    }
 }
 
 QString IstruzioneDB::testoCondiviso(int i, const char *t, int n) const

@@ -108,7 +108,7 @@ private:
 };
 
 // The short texts a statement met lately in each column (see
-// IstruzioneDB::valoreRiga). A statement the connection keeps for reuse
+// IstruzioneDB::testoCondiviso). A statement the connection keeps for reuse
 // keeps these too, so each run starts from what the last one learnt.
 class MemoriaTesti
 {
@@ -195,8 +195,6 @@ private:
     [[nodiscard]] QVariant valoreRiga(int i) const;
     // The typed reads of Riga on the current row (see there).
     [[nodiscard]] Riga::Letto lettoRiga(int i, bool testo) const;
-    // A text (shared) or NULL (""); false for any other kind.
-    [[nodiscard]] bool testoRiga(int i, QString &valore) const;
     [[nodiscard]] QString testoCondiviso(int i, const char *testo, int n) const;
 
     [[nodiscard]] MemoriaTesti &memoria() const { return m_memoriaEsterna ? *m_memoriaEsterna : m_memoria; }
