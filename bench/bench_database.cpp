@@ -67,14 +67,35 @@ QString fileC(const char *nome)
 const QString INSERISCI = QStringLiteral("INSERT INTO comuni (id, ts, citta, cap, provincia, codicefiscale) VALUES (?, ?, ?, ?, ?, ?)");
 const QString ELENCA = QStringLiteral("SELECT * FROM comuni ORDER BY citta COLLATE NOCASE");
 
+// The values of the rows, made once for both sides: what is timed is the
+// writing and the reading, not the formatting of numbers into texts.
+struct ValoriRiga
+{
+    QString id, citta, cap;
+    std::string idC, cittaC, capC;
+};
+
+const std::vector<ValoriRiga> &valori()
+{
+    static const std::vector<ValoriRiga> v = [] {
+        std::vector<ValoriRiga> r;
+        for (int i = 0; i < RIGHE; ++i) {
+            const QString id = QString::number(i);
+            const QString citta = QStringLiteral("Comune %1").arg(RIGHE - i);
+            const QString cap = QStringLiteral("%1").arg(i % 100000, 5, 10, QLatin1Char('0'));
+            r.push_back({id, citta, cap, id.toStdString(), citta.toStdString(), cap.toStdString()});
+        }
+        return r;
+    }();
+    return v;
+}
+
 void scriviConResolver()
 {
     auto &r = ResolverGenerico::getInstance();
     r.beginTransaction();
-    for (int i = 0; i < RIGHE; ++i)
-        r.eseguiQueryUpdate(INSERISCI, {QString::number(i), 0, QStringLiteral("Comune %1").arg(RIGHE - i),
-                                        QStringLiteral("%1").arg(i % 100000, 5, 10, QLatin1Char('0')), QStringLiteral("RM"),
-                                        QStringLiteral("H501")});
+    for (const ValoriRiga &v : valori())
+        r.eseguiQueryUpdate(INSERISCI, {v.id, 0, v.citta, v.cap, QStringLiteral("RM"), QStringLiteral("H501")});
     r.commitTransazione();
     ListaOggetti lista = r.getListaCompletaSync(Definizioni::COMUNE);
     benchmark::DoNotOptimize(lista);
@@ -123,9 +144,14 @@ sqlite3 *apriC(const QString &file, bool cifrato)
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         std::abort();
+    // Pages of the size the app's files have, so that both sides do the same
+    // engine work per row (encrypted, each page carries its own MAC).
     if (cifrato) {
         static const char chiave[16] = {7, 1, 9, 3, 0, 5, 2, 8, 4, 6, 11, 13, 15, 17, 19, 21};
         sqlite3_key(db, chiave, 16);
+        esegui(db, "PRAGMA cipher_page_size = 1024");
+    } else {
+        esegui(db, "PRAGMA page_size = 1024");
     }
     esegui(db, "SELECT count(*) FROM sqlite_master");
     esegui(db, "CREATE TABLE comuni (id VARCHAR(50) PRIMARY KEY, ts BIGINT, citta VARCHAR(50), cap VARCHAR(5), "
@@ -139,17 +165,11 @@ void scriviC(sqlite3 *db)
     sqlite3_stmt *ins = nullptr;
     const QByteArray sqlIns = INSERISCI.toUtf8();
     sqlite3_prepare_v2(db, sqlIns.constData(), -1, &ins, nullptr);
-    char id[16];
-    char citta[32];
-    char cap[8];
-    for (int i = 0; i < RIGHE; ++i) {
-        std::snprintf(id, sizeof id, "%d", i);
-        std::snprintf(citta, sizeof citta, "Comune %d", RIGHE - i);
-        std::snprintf(cap, sizeof cap, "%05d", i % 100000);
-        sqlite3_bind_text(ins, 1, id, -1, SQLITE_TRANSIENT);
+    for (const ValoriRiga &v : valori()) {
+        sqlite3_bind_text(ins, 1, v.idC.c_str(), int(v.idC.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(ins, 2, 0);
-        sqlite3_bind_text(ins, 3, citta, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(ins, 4, cap, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 3, v.cittaC.c_str(), int(v.cittaC.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ins, 4, v.capC.c_str(), int(v.capC.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(ins, 5, "RM", -1, SQLITE_STATIC);
         sqlite3_bind_text(ins, 6, "H501", -1, SQLITE_STATIC);
         if (sqlite3_step(ins) != SQLITE_DONE)

@@ -208,7 +208,8 @@ IstruzioneDB::~IstruzioneDB()
 IstruzioneDB::IstruzioneDB(IstruzioneDB &&altra) noexcept
     : m_db(std::exchange(altra.m_db, nullptr)), m_stmt(std::exchange(altra.m_stmt, nullptr)),
       m_presa(std::exchange(altra.m_presa, false)), m_memoria(std::move(altra.m_memoria)),
-      m_memoriaEsterna(std::exchange(altra.m_memoriaEsterna, nullptr)), m_nomi(std::move(altra.m_nomi))
+      m_memoriaEsterna(std::exchange(altra.m_memoriaEsterna, nullptr)), m_nomi(std::move(altra.m_nomi)),
+      m_scorta(std::move(altra.m_scorta))
 {
 }
 
@@ -222,6 +223,7 @@ IstruzioneDB &IstruzioneDB::operator=(IstruzioneDB &&altra) noexcept
         m_nomi = std::move(altra.m_nomi);
         m_memoria = std::move(altra.m_memoria);
         m_memoriaEsterna = std::exchange(altra.m_memoriaEsterna, nullptr);
+        m_scorta = std::move(altra.m_scorta);
     }
     return *this;
 }
@@ -230,6 +232,25 @@ void IstruzioneDB::controlla(int rc) const
 {
     if (rc != SQLITE_OK)
         throw errore(m_db, rc);
+}
+
+bool IstruzioneDB::legaAscii(int posizione, const QString &testo)
+{
+    // Most texts a record saves are short and plain ASCII: those are narrowed
+    // on the stack (the engine copies them) instead of through a QByteArray.
+    constexpr qsizetype MASSIMO = 256;
+    if (testo.size() > MASSIMO)
+        return false;
+    std::array<char, MASSIMO> byte;
+    const QChar *u = testo.constData(); // utf16() would write into a literal or a null text
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (u[i].unicode() >= 0x80)
+            return false;
+        byte[std::size_t(i)] = char(u[i].unicode());
+    }
+    controlla(sqlite3_bind_text64(m_stmt, posizione, byte.data(), sqlite3_uint64(testo.size()), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8));
+    return true;
 }
 
 void IstruzioneDB::lega(int posizione, const QVariant &valore)
@@ -276,6 +297,10 @@ void IstruzioneDB::lega(int posizione, const QVariant &valore)
         controlla(sqlite3_bind_blob64(m_stmt, posizione, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT));
         return;
     }
+    case QMetaType::QString:
+        if (legaAscii(posizione, *static_cast<const QString *>(valore.constData())))
+            return;
+        [[fallthrough]];
     default: {
         // Texts, and whatever else converts to one. A null text binds "", not NULL.
         const QByteArray t = valore.toString().toUtf8();
@@ -441,13 +466,13 @@ QString IstruzioneDB::testoCondiviso(int i, const char *t, int n) const
     // (states, classes, empty fields, "0"): each is made once and shared.
     using Colonna = MemoriaTesti::Colonna;
     if (n > Colonna::LUNGHEZZA)
-        return QString::fromUtf8(t, n);
+        return m_scorta.testo(t, n);
     std::vector<Colonna> &colonne = memoria().colonne;
     if (colonne.size() <= std::size_t(i))
         colonne.resize(std::size_t(std::max(numeroColonne(), i + 1)));
     Colonna &recenti = colonne[std::size_t(i)];
     if (recenti.cercati >= Colonna::PROVA && recenti.trovati * 8 < recenti.cercati)
-        return QString::fromUtf8(t, n);
+        return m_scorta.testo(t, n);
     ++recenti.cercati;
     for (const Colonna::Voce &v : recenti.voci)
         if (v.lunghezza == n && (n == 0 || (v.byte[0] == t[0] && std::memcmp(v.byte.data(), t, std::size_t(n)) == 0))) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "database/ScortaTesti.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -183,6 +185,8 @@ public:
 private:
     friend class Riga;
     void controlla(int rc) const;
+    // Binds a short ASCII text; false (nothing bound) for any other.
+    bool legaAscii(int posizione, const QString &testo);
 
     IstruzioneDB() = default;
 
@@ -202,4 +206,7 @@ private:
     MemoriaTesti *m_memoriaEsterna = nullptr;
 
     mutable QStringList m_nomi; // column names, read once (null for a repeated one)
+    // The texts of this run that are not shared with the kept recent ones
+    // (those outlive the run, and would hold a block each).
+    mutable ScortaTesti m_scorta;
 };
