@@ -6,8 +6,8 @@
 // bare SQLCipher run of the very statement it sends. The ratios at the end
 // show what building the records costs over the engine's own time (the
 // fastest of several interleaved repetitions of each, so a loaded machine
-// weighs the same on both sides), then the heap each list holds beside the
-// size of its rows written as text.
+// weighs the same on both sides), then the most heap each list takes while
+// it is built and what it holds after, beside the size of its rows as text.
 #include "OperazioniPianificateOrvan.h"
 #include "common/Cartelle.h"
 #include "common/Orologio.h"
@@ -25,13 +25,13 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include "AvvioBench.h"
+#include "PiccoHeap.h"
 #include "RegistroMinimi.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <malloc.h>
 #include <map>
 #include <sqlite3.h>
 #include <string>
@@ -290,14 +290,9 @@ void rapporti(const RegistroMinimi &registro, const QList<Confronto> &lista)
     }
 }
 
-// ---- Memory: the heap a list holds once built, beside its rows as text.
-
-// Bytes of the heap in use (small blocks and mapped ones).
-std::size_t heapInUso()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
+// ---- Memory: the most heap building a list takes at once (the engine's
+// sorting and the list's growth included) and what the list holds once
+// built, beside the size of its rows written as text.
 
 // The rows of the statement written as text: texts as stored, numbers in
 // their decimal form, NULL as nothing.
@@ -354,24 +349,30 @@ void rapportoMemoria()
         {"Agenda.getAppuntamentiGiorno", [] { return std::shared_ptr<void>(Agenda::getAppuntamentiGiorno(GIORNO)); },
          [da = daGiorno, a = aGiorno] { return byteTesto(Agenda::queryIntervallo(), {da, a}); }},
     };
-    std::printf("\nMemoria (heap tenuto dalla lista / righe come testo):\n");
+    std::printf("\nMemoria (picco durante la costruzione, heap tenuto dalla lista, righe come testo, picco / testo):\n");
+    if (!PiccoHeap::disponibile()) {
+        std::printf("non misurabile in questa build\n");
+        return;
+    }
     for (const Memoria &l : liste) {
         // The lists the controllers keep are emptied first, so only the new
         // one is on the heap; a first build warms the engine's page cache.
-        Segugio::resetPerTest();
-        Contatti::resetPerTest();
-        Comuni::resetPerTest();
+        const auto svuota = [] {
+            Segugio::resetPerTest();
+            Contatti::resetPerTest();
+            Comuni::resetPerTest();
+        };
+        svuota();
         l.costruisci().reset();
-        Segugio::resetPerTest();
-        Contatti::resetPerTest();
-        Comuni::resetPerTest();
-        const std::size_t prima = heapInUso();
+        svuota();
+        PiccoHeap::avvia();
         const std::shared_ptr<void> lista = l.costruisci();
-        const std::size_t dopo = heapInUso();
+        const PiccoHeap::Conteggio conteggio = PiccoHeap::ferma();
         const std::size_t testo = l.testo();
         const double kib = 1024.0;
-        std::printf("%-34s %9.0f KiB  %9.0f KiB  %6.2f\n", l.lista, double(dopo - prima) / kib, double(testo) / kib,
-                    testo > 0 ? double(dopo - prima) / double(testo) : 0.0);
+        std::printf("%-34s %9.0f KiB %9.0f KiB %9.0f KiB  %6.2f\n", l.lista, double(conteggio.picco) / kib,
+                    double(conteggio.tenuto) / kib, double(testo) / kib,
+                    testo > 0 ? double(conteggio.picco) / double(testo) : 0.0);
     }
 }
 
