@@ -165,9 +165,11 @@ std::size_t leggiTutto(sqlite3_stmt *s)
     return somma;
 }
 
+using Istruzioni = QList<QPair<QString, QVariantList>>;
+
 // The bare run of statements: prepared once (after the office is filled),
 // every column of every row read.
-std::function<std::size_t()> nudo(QList<QPair<QString, QVariantList>> istruzioni)
+std::function<std::size_t()> nudo(Istruzioni istruzioni)
 {
     std::vector<std::shared_ptr<sqlite3_stmt>> preparate;
     return [istruzioni = std::move(istruzioni), preparate]() mutable {
@@ -183,20 +185,32 @@ std::function<std::size_t()> nudo(QList<QPair<QString, QVariantList>> istruzioni
     };
 }
 
-std::function<std::size_t()> nudo(const QString &sql, const QVariantList &valori = {})
+// What a controller built: the list (held while the next one is built, as a
+// screen reloads its list: the new one is read while the old one is still
+// shown, then the old one goes) and its rows.
+struct Costruita
 {
-    return nudo({{sql, valori}});
+    std::shared_ptr<void> lista;
+    std::size_t righe = 0;
+};
+
+template <class Lista>
+Costruita costruita(std::shared_ptr<Lista> lista)
+{
+    const auto righe = std::size_t(lista->size());
+    return {std::move(lista), righe};
 }
 
 // Each list the controller builds, beside the bare run of the very
-// statements it sends. A controller gives the rows it built.
+// statements it sends.
 struct Confronto
 {
     const char *nome; // as the ratios print it
     const char *benchmark;
-    std::function<std::size_t()> controllore;
-    std::function<std::size_t()> sql;
+    std::function<Costruita()> controllore;
+    Istruzioni istruzioni;
     benchmark::TimeUnit unita = benchmark::kMillisecond;
+    bool memoria = true; // a list to weigh (not a grid of counts, not an empty result)
 };
 
 // The month grid of October 2014 (from Monday 29 September), and the day
@@ -211,56 +225,39 @@ QList<Confronto> confronti()
     const auto cerca = [](const QString &testo) {
         return [testo] {
             Segugio::cerca(testo);
-            return std::size_t(Segugio::getTutto()->size());
+            return costruita(Segugio::getTutto());
         };
     };
     const auto cercaSQL = [](const QString &testo) {
         const QString m = Pratiche::modello(testo);
-        return nudo({{Segugio::queryAppuntamenti(), {m, m, Segugio::MASSIMO_RISULTATI}},
-                     {Segugio::queryPratiche(), {m, m, m, m, Segugio::MASSIMO_RISULTATI}},
-                     {Segugio::querySoggetti(), {m}}});
+        return Istruzioni{{Segugio::queryAppuntamenti(), {m, m, Segugio::MASSIMO_RISULTATI}},
+                          {Segugio::queryPratiche(), {m, m, m, m, Segugio::MASSIMO_RISULTATI}},
+                          {Segugio::querySoggetti(), {m}}};
     };
-    // As a screen reloads its list: the new one is read while the old one is
-    // still shown, then the old one goes.
-    auto pratiche = std::make_shared<std::shared_ptr<ListaDBObject>>();
-    auto note = std::make_shared<std::shared_ptr<ListaDBObject>>();
-    auto giorno = std::make_shared<std::shared_ptr<ListaDBObject>>();
     const auto [daGiorno, aGiorno] = Agenda::intervallo(GIORNO, 1);
     return {
         // The case-file list: only the open ones, by year and number.
         {"Pratiche.getPratiche", "Pratiche",
-         [pratiche] {
-             *pratiche = Pratiche::getPratiche(QString(), Definizioni::ORDINA_ANNONUMERO, true);
-             return std::size_t((*pratiche)->size());
-         },
-         nudo(Pratiche::query(QString(), Definizioni::ORDINA_ANNONUMERO, true), Pratiche::valori(QString(), true))},
+         [] { return costruita(Pratiche::getPratiche(QString(), Definizioni::ORDINA_ANNONUMERO, true)); },
+         {{Pratiche::query(QString(), Definizioni::ORDINA_ANNONUMERO, true), Pratiche::valori(QString(), true)}}},
         // The contacts, the municipalities and the notes, unfiltered.
-        {"Contatti.getContatti", "Contatti", [] { return std::size_t(Contatti::getContatti(QString())->size()); },
-         nudo(Contatti::queryTutti())},
+        {"Contatti.getContatti", "Contatti", [] { return costruita(Contatti::getContatti(QString())); },
+         {{Contatti::queryTutti(), {}}}},
         {"Comuni.caricaComuni", "Comuni",
          [] {
              Comuni::caricaComuni(QString());
-             return std::size_t(Comuni::getComuni()->size());
+             return costruita(Comuni::getComuni());
          },
-         nudo(Comuni::queryTutti())},
-        {"Note.getNote", "Note",
-         [note] {
-             *note = Note::getNote();
-             return std::size_t((*note)->size());
-         },
-         nudo(Note::query())},
+         {{Comuni::queryTutti(), {}}}},
+        {"Note.getNote", "Note", [] { return costruita(Note::getNote()); }, {{Note::query(), {}}}},
         {"Segugio.cerca, cognome comune", "Cerca", cerca(QStringLiteral("Rossi")), cercaSQL(QStringLiteral("Rossi"))},
         {"Segugio.cerca, nessun risultato", "CercaNulla", cerca(QStringLiteral("Nessuno")),
-         cercaSQL(QStringLiteral("Nessuno"))},
+         cercaSQL(QStringLiteral("Nessuno")), benchmark::kMillisecond, false},
         {"Agenda.calcolaArrayGiorni", "Griglia",
-         [] { return std::size_t(Agenda::calcolaArrayGiorni(PRIMO_GIORNO).size()); },
-         nudo(Agenda::queryGriglia(), Agenda::parametriGriglia(PRIMO_GIORNO))},
-        {"Agenda.getAppuntamentiGiorno", "Giorno",
-         [giorno] {
-             *giorno = Agenda::getAppuntamentiGiorno(GIORNO);
-             return std::size_t((*giorno)->size());
-         },
-         nudo(Agenda::queryIntervallo(), {daGiorno, aGiorno}), benchmark::kMicrosecond},
+         [] { return Costruita{nullptr, std::size_t(Agenda::calcolaArrayGiorni(PRIMO_GIORNO).size())}; },
+         {{Agenda::queryGriglia(), Agenda::parametriGriglia(PRIMO_GIORNO)}}, benchmark::kMillisecond, false},
+        {"Agenda.getAppuntamentiGiorno", "Giorno", [] { return costruita(Agenda::getAppuntamentiGiorno(GIORNO)); },
+         {{Agenda::queryIntervallo(), {daGiorno, aGiorno}}}, benchmark::kMicrosecond},
     };
 }
 
@@ -269,12 +266,12 @@ void registra(const QList<Confronto> &lista)
     for (const Confronto &c : lista) {
         const std::string nome = std::string("BM_") + c.benchmark;
         benchmark::RegisterBenchmark(nome.c_str(), [f = c.controllore](benchmark::State &state) {
-            std::size_t righe = 0;
+            Costruita tenuta;
             for (auto _ : state)
-                righe = f();
-            state.counters["righe"] = double(righe);
+                tenuta = f();
+            state.counters["righe"] = double(tenuta.righe);
         })->Unit(c.unita);
-        benchmark::RegisterBenchmark((nome + "SQL").c_str(), [f = c.sql](benchmark::State &state) {
+        benchmark::RegisterBenchmark((nome + "SQL").c_str(), [f = nudo(c.istruzioni)](benchmark::State &state) mutable {
             for (auto _ : state)
                 benchmark::DoNotOptimize(f());
         })->Unit(c.unita);
@@ -294,67 +291,37 @@ void rapporti(const RegistroMinimi &registro, const QList<Confronto> &lista)
 // sorting and the list's growth included) and what the list holds once
 // built, beside the size of its rows written as text.
 
-// The rows of the statement written as text: texts as stored, numbers in
+// The rows of the statements written as text: texts as stored, numbers in
 // their decimal form, NULL as nothing.
-std::size_t byteTesto(const QString &sql, const QVariantList &valori)
+std::size_t byteTesto(const Istruzioni &istruzioni)
 {
-    sqlite3_stmt *s = prepara(sql);
-    lega(s, valori);
     std::size_t byte = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(s); ++c) {
-            if (sqlite3_column_type(s, c) == SQLITE_NULL)
-                continue;
-            sqlite3_column_text(s, c);
-            byte += std::size_t(sqlite3_column_bytes(s, c));
+    for (const auto &[sql, valori] : istruzioni) {
+        sqlite3_stmt *s = prepara(sql);
+        lega(s, valori);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                if (sqlite3_column_type(s, c) == SQLITE_NULL)
+                    continue;
+                sqlite3_column_text(s, c);
+                byte += std::size_t(sqlite3_column_bytes(s, c));
+            }
         }
+        sqlite3_finalize(s);
     }
-    sqlite3_finalize(s);
     return byte;
 }
 
-struct Memoria
+void rapportoMemoria(const QList<Confronto> &lista)
 {
-    const char *lista;
-    std::function<std::shared_ptr<void>()> costruisci; // the list, held by the result
-    std::function<std::size_t()> testo;
-};
-
-void rapportoMemoria()
-{
-    const QString m = Pratiche::modello(QStringLiteral("Rossi"));
-    const auto [daGiorno, aGiorno] = Agenda::intervallo(GIORNO, 1);
-    const QList<Memoria> liste = {
-        {"Pratiche.getPratiche", [] { return std::shared_ptr<void>(Pratiche::getPratiche(QString(), Definizioni::ORDINA_ANNONUMERO, true)); },
-         [] { return byteTesto(Pratiche::query(QString(), Definizioni::ORDINA_ANNONUMERO, true), Pratiche::valori(QString(), true)); }},
-        {"Contatti.getContatti", [] { return std::shared_ptr<void>(Contatti::getContatti(QString())); },
-         [] { return byteTesto(Contatti::queryTutti(), {}); }},
-        {"Comuni.caricaComuni",
-         [] {
-             Comuni::caricaComuni(QString());
-             return std::shared_ptr<void>(Comuni::getComuni());
-         },
-         [] { return byteTesto(Comuni::queryTutti(), {}); }},
-        {"Note.getNote", [] { return std::shared_ptr<void>(Note::getNote()); }, [] { return byteTesto(Note::query(), {}); }},
-        {"Segugio.cerca, cognome comune",
-         [] {
-             Segugio::cerca(QStringLiteral("Rossi"));
-             return std::shared_ptr<void>(Segugio::getTutto());
-         },
-         [m] {
-             return byteTesto(Segugio::queryAppuntamenti(), {m, m, Segugio::MASSIMO_RISULTATI})
-                    + byteTesto(Segugio::queryPratiche(), {m, m, m, m, Segugio::MASSIMO_RISULTATI})
-                    + byteTesto(Segugio::querySoggetti(), {m});
-         }},
-        {"Agenda.getAppuntamentiGiorno", [] { return std::shared_ptr<void>(Agenda::getAppuntamentiGiorno(GIORNO)); },
-         [da = daGiorno, a = aGiorno] { return byteTesto(Agenda::queryIntervallo(), {da, a}); }},
-    };
     std::printf("\nMemoria (picco durante la costruzione, heap tenuto dalla lista, righe come testo, picco / testo):\n");
     if (!PiccoHeap::disponibile()) {
         std::printf("non misurabile in questa build\n");
         return;
     }
-    for (const Memoria &l : liste) {
+    for (const Confronto &c : lista) {
+        if (!c.memoria)
+            continue;
         // The lists the controllers keep are emptied first, so only the new
         // one is on the heap; a first build warms the engine's page cache.
         const auto svuota = [] {
@@ -363,14 +330,14 @@ void rapportoMemoria()
             Comuni::resetPerTest();
         };
         svuota();
-        l.costruisci().reset();
+        c.controllore();
         svuota();
         PiccoHeap::avvia();
-        const std::shared_ptr<void> lista = l.costruisci();
+        const Costruita costruita = c.controllore();
         const PiccoHeap::Conteggio conteggio = PiccoHeap::ferma();
-        const std::size_t testo = l.testo();
+        const std::size_t testo = byteTesto(c.istruzioni);
         const double kib = 1024.0;
-        std::printf("%-34s %9.0f KiB %9.0f KiB %9.0f KiB  %6.2f\n", l.lista, double(conteggio.picco) / kib,
+        std::printf("%-34s %9.0f KiB %9.0f KiB %9.0f KiB  %6.2f\n", c.nome, double(conteggio.picco) / kib,
                     double(conteggio.tenuto) / kib, double(testo) / kib,
                     testo > 0 ? double(conteggio.picco) / double(testo) : 0.0);
     }
@@ -397,8 +364,8 @@ int main(int argc, char **argv)
         RegistroMinimi registro;
         benchmark::RunSpecifiedBenchmarks(&registro);
         rapporti(registro, lista);
+        rapportoMemoria(lista);
     }
-    rapportoMemoria();
     ResolverGenerico::resetPerTest();
     benchmark::Shutdown();
     return 0;
