@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "testlib/Ambiente.h"
+#include "testlib/AppFinestra.h"
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
@@ -69,54 +70,7 @@ void nuovaEsecuzione()
     Preferenze::resetPerTest();
 }
 
-// The real app in a real window, offscreen.
-struct App
-{
-    Orvan orvan;
-    QQmlApplicationEngine engine;
-    QQuickWindow *finestra = nullptr;
-
-    bool avvia()
-    {
-        orvan.inizializza();
-        finestra = orvan.caricaFinestra(engine);
-        if (!finestra)
-            return false;
-        orvan.avvia();
-        return true;
-    }
-    Navigatore &nav() { return *orvan.getNavigatore(); }
-    QQuickItem *pagina() const
-    {
-        auto *pila = finestra->findChild<QQuickItem *>(QStringLiteral("pila"));
-        return pila ? pila->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    // The page on screen belongs to the navigator's live screen.
-    bool paginaDi(const QString &nome)
-    {
-        QQuickItem *p = pagina();
-        return nav().getNomeCorrente() == nome && p
-               && p->property("schermata").value<QObject *>() == nav().getSchermataCorrente();
-    }
-    QQuickItem *elemento(const char *nome) const
-    {
-        QQuickItem *p = pagina();
-        return p ? p->findChild<QQuickItem *>(QLatin1String(nome)) : nullptr;
-    }
-    // Started, logged in with the default password, terms accepted if asked:
-    // the home menu on screen.
-    bool entraFinoAllaHome()
-    {
-        if (!avvia() || !QTest::qWaitFor([&] { return paginaDi(QStringLiteral("LoginView")); }))
-            return false;
-        QMetaObject::invokeMethod(elemento("btnLogin"), "clicked");
-        (void)QTest::qWaitFor([&] { return paginaDi(QStringLiteral("EulaView")) || paginaDi(QStringLiteral("OrvanHomeView")); },
-                              60000);
-        if (paginaDi(QStringLiteral("EulaView")))
-            QMetaObject::invokeMethod(elemento("btnAccetto"), "clicked");
-        return QTest::qWaitFor([&] { return paginaDi(QStringLiteral("OrvanHomeView")); });
-    }
-};
+using App = AppFinestra;
 } // namespace
 
 // From an empty data folder to the home menu, and a second start.

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#include "AppFinestra.h"
+
+#include "Navigatore.h"
+#include "properties/Properties.h"
+
+#include <QPointingDevice>
+#include <QTest>
+
+AppFinestra::AppFinestra(const Apparecchio &apparecchio)
+    : m_apparecchio(apparecchio)
+{
+    FontiDispositivo::fissa(apparecchio.dati);
+    Properties::checkProperties();
+}
+
+bool AppFinestra::avvia()
+{
+    orvan.inizializza();
+    finestra = orvan.caricaFinestra(engine);
+    if (!finestra)
+        return false;
+    finestra->resize(m_apparecchio.dati.larghezza, m_apparecchio.dati.altezza);
+    orvan.avvia();
+    return QTest::qWaitForWindowExposed(finestra);
+}
+
+bool AppFinestra::entraFinoAllaHome()
+{
+    if (!avvia() || !QTest::qWaitFor([&] { return paginaDi(QStringLiteral("LoginView")); }))
+        return false;
+    QMetaObject::invokeMethod(elemento("btnLogin"), "clicked");
+    (void)QTest::qWaitFor([&] { return paginaDi(QStringLiteral("EulaView")) || paginaDi(QStringLiteral("OrvanHomeView")); },
+                          60000);
+    if (paginaDi(QStringLiteral("EulaView")))
+        QMetaObject::invokeMethod(elemento("btnAccetto"), "clicked");
+    return attendiPagina(QStringLiteral("OrvanHomeView"));
+}
+
+QQuickItem *AppFinestra::pagina() const
+{
+    auto *pila = finestra ? finestra->findChild<QQuickItem *>(QStringLiteral("pila")) : nullptr;
+    return pila ? pila->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+bool AppFinestra::paginaDi(const QString &nome)
+{
+    QQuickItem *p = pagina();
+    return nav().getNomeCorrente() == nome && p
+           && p->property("schermata").value<QObject *>() == nav().getSchermataCorrente();
+}
+
+bool AppFinestra::attendiPagina(const QString &nome, int ms)
+{
+    auto *pila = finestra ? finestra->findChild<QQuickItem *>(QStringLiteral("pila")) : nullptr;
+    return pila && QTest::qWaitFor([&] { return paginaDi(nome) && !pila->property("busy").toBool(); }, ms);
+}
+
+QQuickItem *AppFinestra::elemento(const char *nome) const
+{
+    QQuickItem *p = pagina();
+    return p ? p->findChild<QQuickItem *>(QLatin1String(nome)) : nullptr;
+}
+
+QPoint AppFinestra::centro(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool AppFinestra::clic(const QQuickItem *item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    if (tocco())
+        tocca(centro(item));
+    else
+        clicMouse(centro(item));
+    return true;
+}
+
+void AppFinestra::clicMouse(QPoint punto)
+{
+    QTest::mouseClick(finestra, Qt::LeftButton, {}, punto);
+}
+
+QPointingDevice *AppFinestra::dito()
+{
+    static QPointingDevice *const d = QTest::createTouchDevice();
+    return d;
+}
+
+void AppFinestra::tocca(QPoint punto)
+{
+    QTest::touchEvent(finestra, dito()).press(0, punto, finestra);
+    QTest::touchEvent(finestra, dito()).release(0, punto, finestra);
+}
+
+void AppFinestra::trascina(QPoint da, QPoint a, int passi)
+{
+    if (tocco())
+        trascinaDito(da, a, passi);
+    else
+        trascinaMouse(da, a, passi);
+}
+
+void AppFinestra::trascinaMouse(QPoint da, QPoint a, int passi)
+{
+    QTest::mousePress(finestra, Qt::LeftButton, {}, da);
+    for (int passo = 1; passo <= passi; ++passo)
+        QTest::mouseMove(finestra, da + (a - da) * passo / passi, 5);
+    QTest::mouseRelease(finestra, Qt::LeftButton, {}, a, 5);
+}
+
+void AppFinestra::trascinaDito(QPoint da, QPoint a, int passi)
+{
+    QTest::touchEvent(finestra, dito()).press(0, da, finestra);
+    for (int passo = 1; passo <= passi; ++passo) {
+        QTest::qWait(5);
+        QTest::touchEvent(finestra, dito()).move(0, da + (a - da) * passo / passi, finestra);
+    }
+    QTest::qWait(5);
+    QTest::touchEvent(finestra, dito()).release(0, a, finestra);
+}
+
+bool AppFinestra::scrivi(QQuickItem *campo, const QString &testo)
+{
+    if (!clic(campo))
+        return false;
+    if (!QTest::qWaitFor([&] { return campo->hasActiveFocus(); }, 2000))
+        campo->forceActiveFocus();
+    // One key event per character as the user sees it: a surrogate pair
+    // arrives whole, as a keyboard or input method hands it over.
+    for (int i = 0; i < testo.size(); ++i) {
+        const int n = testo.at(i).isHighSurrogate() && i + 1 < testo.size() ? 2 : 1;
+        const QString carattere = testo.mid(i, n);
+        QTest::sendKeyEvent(QTest::Press, finestra, Qt::Key_unknown, carattere, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, finestra, Qt::Key_unknown, carattere, Qt::NoModifier);
+        i += n - 1;
+    }
+    return true;
+}
