@@ -15,6 +15,10 @@ ItemDelegate {
     property int lato: Misure.padding * 24
     property int allineamento: Text.AlignLeft
     property bool etichettaGrassetto: false
+    // Both lines wrap at word boundaries instead of ending in an ellipsis, for
+    // rows whose text must show whole (amounts); a caption such as "Max:"
+    // stays on the line of its figure.
+    property bool aCapo: false
     readonly property IconItemRendererOrvanLogica logica: IconItemRendererOrvanLogica {
         selezionato: riga.highlighted
         premuto: riga.down
@@ -46,7 +50,8 @@ ItemDelegate {
                 width: parent.width
                 text: riga.etichetta
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: riga.aCapo ? Text.WordWrap : Text.NoWrap
+                elide: riga.aCapo ? Text.ElideNone : Text.ElideRight
                 horizontalAlignment: riga.allineamento
                 color: riga.palette.text
                 font.pixelSize: Misure.medLabelSize
@@ -56,9 +61,10 @@ ItemDelegate {
                 objectName: "messaggio"
                 width: parent.width
                 visible: text !== ""
-                text: riga.messaggio
+                text: riga.aCapo ? riga.messaggio.replace(/: /g, ":\u00a0") : riga.messaggio
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: riga.aCapo ? Text.WordWrap : Text.NoWrap
+                elide: riga.aCapo ? Text.ElideNone : Text.ElideRight
                 horizontalAlignment: riga.allineamento
                 color: riga.palette.text
                 opacity: 0.8

@@ -62,6 +62,25 @@ QQuickItem *AppFinestra::elemento(const char *nome) const
     return p ? p->findChild<QQuickItem *>(QLatin1String(nome)) : nullptr;
 }
 
+namespace {
+QQuickItem *cercaVisibile(QQuickItem *radice, QLatin1String nome)
+{
+    if (!radice->isVisible())
+        return nullptr;
+    if (radice->objectName() == nome)
+        return radice;
+    for (QQuickItem *figlio : radice->childItems())
+        if (QQuickItem *trovato = cercaVisibile(figlio, nome))
+            return trovato;
+    return nullptr;
+}
+} // namespace
+
+QQuickItem *AppFinestra::elementoVisibile(const char *nome) const
+{
+    return finestra ? cercaVisibile(finestra->contentItem(), QLatin1String(nome)) : nullptr;
+}
+
 QPoint AppFinestra::centro(const QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

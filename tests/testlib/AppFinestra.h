@@ -25,6 +25,7 @@ struct Apparecchio
 namespace Apparecchi {
 inline const Apparecchio telefono{"telefono 480x800", {QStringLiteral("Android 13"), 160, 480, 800}, true};
 inline const Apparecchio telefonoAlto{"telefono 640x1136", {QStringLiteral("iOS 17.2"), 326, 640, 1136}, true};
+inline const Apparecchio telefonoHd{"telefono 720x1280", {QStringLiteral("Android 13"), 320, 720, 1280}, true};
 inline const Apparecchio tablet{"tablet 800x1280", {QStringLiteral("Android 13"), 213, 800, 1280}, true};
 // The desktop window of scripts/run.sh: a mouse, no touch screen.
 inline const Apparecchio desktop{"desktop 480x800", {QStringLiteral("Debian GNU/Linux 12 (bookworm)"), 96, 480, 800}, false};
@@ -54,6 +55,9 @@ struct AppFinestra
     // Waits for the named screen's page, settled (no transition running).
     [[nodiscard]] bool attendiPagina(const QString &nome, int ms = 10000);
     [[nodiscard]] QQuickItem *elemento(const char *nome) const;
+    // The visible item of that name anywhere in the window, pop-ups included,
+    // also one a Repeater or a list made (findChild does not reach those).
+    [[nodiscard]] QQuickItem *elementoVisibile(const char *nome) const;
     template<typename T>
     [[nodiscard]] T *schermata() { return qobject_cast<T *>(nav().getSchermataCorrente()); }
 

@@ -81,6 +81,8 @@ Page {
                         etichetta: fase.modelData.testo
                         messaggio: fase.modelData.messaggio
                         primaRiga: fase.index === 0
+                        // An amount is never cut short, however narrow the phone.
+                        aCapo: true
                     }
                 }
             }
