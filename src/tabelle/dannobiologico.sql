@@ -12,8 +12,9 @@
 -- c. 3), rounded to the cent.
 -- danno139_2014: one row per key 0-100. As a number of invalidity points
 -- (1-9): puntobiologico is the value of the first point, aumento the
--- statutory coefficient of that point minus 1 (art. 139 c. 6: 1 and 2
--- points 1.0, then 1.1, 1.2, 1.3, 1.5, 1.7, 1.9, 2.1), puntodanno the value
+-- statutory coefficient of that number of points minus 1 (art. 139 c. 6:
+-- 1.0 for 1 point, 1.1 for 2, 1.2 for 3, 1.3 for 4, 1.5 for 5, 1.7 for 6,
+-- 1.9 for 7, 2.1 for 8, 2.3 for 9), puntodanno the value
 -- of one point at that number of points (first point x coefficient, not
 -- rounded), aumentopersonalizzato the largest increase (0.2). As an age in
 -- years: demoltiplicatore the reduction of 0.5 % for each year from the
@@ -65,12 +66,12 @@ INSERT INTO danno139_2014
 -- The point values of 1 to 9 points: 795,91 x the coefficient.
 --                                       punto   aumento  puntodanno   pers.
 UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.0, puntodanno = 795.91,   aumentopersonalizzato = 0.2 WHERE id = 1;
-UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.0, puntodanno = 795.91,   aumentopersonalizzato = 0.2 WHERE id = 2;
-UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.1, puntodanno = 875.501,  aumentopersonalizzato = 0.2 WHERE id = 3;
-UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.2, puntodanno = 955.092,  aumentopersonalizzato = 0.2 WHERE id = 4;
-UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.3, puntodanno = 1034.683, aumentopersonalizzato = 0.2 WHERE id = 5;
-UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.5, puntodanno = 1193.865, aumentopersonalizzato = 0.2 WHERE id = 6;
-UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.7, puntodanno = 1353.047, aumentopersonalizzato = 0.2 WHERE id = 7;
-UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.9, puntodanno = 1512.229, aumentopersonalizzato = 0.2 WHERE id = 8;
-UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 1.1, puntodanno = 1671.411, aumentopersonalizzato = 0.2 WHERE id = 9;
+UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.1, puntodanno = 875.501,  aumentopersonalizzato = 0.2 WHERE id = 2;
+UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.2, puntodanno = 955.092,  aumentopersonalizzato = 0.2 WHERE id = 3;
+UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.3, puntodanno = 1034.683, aumentopersonalizzato = 0.2 WHERE id = 4;
+UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.5, puntodanno = 1193.865, aumentopersonalizzato = 0.2 WHERE id = 5;
+UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.7, puntodanno = 1353.047, aumentopersonalizzato = 0.2 WHERE id = 6;
+UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 0.9, puntodanno = 1512.229, aumentopersonalizzato = 0.2 WHERE id = 7;
+UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 1.1, puntodanno = 1671.411, aumentopersonalizzato = 0.2 WHERE id = 8;
+UPDATE danno139_2014 SET puntobiologico = 795.91, aumento = 1.3, puntodanno = 1830.593, aumentopersonalizzato = 0.2 WHERE id = 9;
 COMMIT;

@@ -133,7 +133,7 @@ private slots:
                     QVERIFY2(s->getFasi().size() > 1, qPrintable(d + s->getDescrizioneScaglione()));
     }
 
-    // Art. 139 cod. ass., 2014: one point for a 30-year-old is 795,91 x 0,90.
+    // Art. 139 cod. ass., 2014: the minor-injuries table and its bounds.
     void dannoLieve()
     {
         const auto &tabelle = DannoTabella::getTabelle();
@@ -145,11 +145,39 @@ private slots:
         QCOMPARE(DannoBiologico::getEtaMinima(), 0);
         QCOMPARE(DannoBiologico::getEtaMassima(), 100);
         QCOMPARE(DannoBiologico::getDannoEta(30)->getDemoltiplicatore(), 0.9);
-        QCOMPARE(DannoBiologico::getImportoDanno(30, 1, 0), 716.0);
-        QCOMPARE(DannoBiologico::getImportoDanno(10, 1, 0), 795.0);
-        // 9 points at 40: 795,91 x 2,1 x 9 x 0,85.
-        QCOMPARE(DannoBiologico::getImportoDanno(40, 9, 0), 12786.0);
-        QCOMPARE(DannoBiologico::getImportoDanno(40, 9, 0.2), 12786.0 + 12786.0 * 0.2);
+    }
+
+    // The first point, 795,91 euro, times the coefficient of comma 6 for the
+    // number of points (1,0 for 1, 1,1 for 2, 1,2, 1,3, 1,5, 1,7, 1,9, 2,1,
+    // 2,3 for 9), times the points, times the age reducer (0,5 % less for
+    // each year from the eleventh), the cents dropped; then the increase.
+    void dannoLieveImporti_data()
+    {
+        QTest::addColumn<int>("punti");
+        QTest::addColumn<int>("eta");
+        QTest::addColumn<double>("aumento");
+        QTest::addColumn<double>("atteso");
+        QTest::newRow("1 point at 30: 795,91 x 1,0 x 1 x 0,90 = 716,319") << 1 << 30 << 0.0 << 716.0;
+        QTest::newRow("1 point at 10, no reduction: 795,91") << 1 << 10 << 0.0 << 795.0;
+        QTest::newRow("2 points at 30: 795,91 x 1,1 x 2 x 0,90 = 1.575,9018") << 2 << 30 << 0.0 << 1575.0;
+        QTest::newRow("3 points at 45: 795,91 x 1,2 x 3 x 0,825 = 2.363,8527") << 3 << 45 << 0.0 << 2363.0;
+        QTest::newRow("4 points at 20: 795,91 x 1,3 x 4 x 0,95 = 3.931,7954") << 4 << 20 << 0.0 << 3931.0;
+        QTest::newRow("5 points at 10: 795,91 x 1,5 x 5 x 1 = 5.969,325") << 5 << 10 << 0.0 << 5969.0;
+        QTest::newRow("6 points at 50: 795,91 x 1,7 x 6 x 0,80 = 6.494,6256") << 6 << 50 << 0.0 << 6494.0;
+        QTest::newRow("7 points at 35: 795,91 x 1,9 x 7 x 0,875 = 9.262,402625") << 7 << 35 << 0.0 << 9262.0;
+        QTest::newRow("8 points at 70: 795,91 x 2,1 x 8 x 0,70 = 9.359,9016") << 8 << 70 << 0.0 << 9359.0;
+        QTest::newRow("9 points at 60: 795,91 x 2,3 x 9 x 0,75 = 12.356,50275") << 9 << 60 << 0.0 << 12356.0;
+        QTest::newRow("9 points at 40: 795,91 x 2,3 x 9 x 0,85 = 14.004,03645") << 9 << 40 << 0.0 << 14004.0;
+        QTest::newRow("9 points at 40, a fifth more: 14.004 + 2.800,80") << 9 << 40 << 0.2 << 16804.8;
+    }
+    void dannoLieveImporti()
+    {
+        QFETCH(int, punti);
+        QFETCH(int, eta);
+        QFETCH(double, aumento);
+        QFETCH(double, atteso);
+        (void)DannoBiologico::getDanniBiologici(DannoTabella::getTabelle().first()->getTabellaDanno());
+        QCOMPARE(DannoBiologico::getImportoDanno(eta, punti, aumento), atteso);
     }
 };
 
