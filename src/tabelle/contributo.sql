@@ -98,8 +98,9 @@ INSERT INTO contributo VALUES (21, 'Civile - Famiglia', 'Separazione giudiziale 
 INSERT INTO contributo VALUES (30, 'Civile - Volontaria giurisdizione', 'Procedimenti di volontaria giurisdizione', 0.00,     0.00,      98.00, NULL, NULL);
 
 INSERT INTO contributo VALUES (40, 'Civile - Esecuzione', 'Esecuzione immobiliare',                            0.00,          0.00,     278.00, NULL, NULL);
-INSERT INTO contributo VALUES (41, 'Civile - Esecuzione', 'Esecuzione mobiliare',                              0.00,       2500.00,      43.00, NULL, NULL);
-INSERT INTO contributo VALUES (42, 'Civile - Esecuzione', 'Esecuzione mobiliare',                           2500.01,  2000000000.00,     139.00, NULL, NULL);
+-- 43 only "di valore inferiore a euro 2.500" (art. 13 c. 2): 2.500,00 itself pays 139.
+INSERT INTO contributo VALUES (41, 'Civile - Esecuzione', 'Esecuzione mobiliare',                              0.00,       2499.99,      43.00, NULL, NULL);
+INSERT INTO contributo VALUES (42, 'Civile - Esecuzione', 'Esecuzione mobiliare',                           2500.00,  2000000000.00,     139.00, NULL, NULL);
 INSERT INTO contributo VALUES (43, 'Civile - Esecuzione', 'Esecuzione degli obblighi di fare e non fare',      0.00,          0.00,     139.00, NULL, NULL);
 INSERT INTO contributo VALUES (44, 'Civile - Esecuzione', 'Opposizione agli atti esecutivi',                   0.00,          0.00,     168.00, NULL, NULL);
 

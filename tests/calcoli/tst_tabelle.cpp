@@ -92,6 +92,43 @@ private slots:
         QCOMPARE(GestoreContributo::calcolaString(classe, dettaglio, valore, ::variazioni(variazioni)), atteso);
     }
 
+    // A value of the case falls in one bracket, whose fee the law gives:
+    // "fino a euro 1.100" holds 1.100,00, "inferiore a euro 2.500" does not
+    // hold 2.500,00 (art. 13 c. 1 and c. 2 D.P.R. 115/2002).
+    void contributoPerValore_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("dettaglio");
+        QTest::addColumn<double>("valore");
+        QTest::addColumn<QString>("atteso");
+        const QString esecuzione = QStringLiteral("Civile - Esecuzione");
+        const QString mobiliare = QStringLiteral("Esecuzione mobiliare");
+        QTest::newRow("movable enforcement of 1,00") << esecuzione << mobiliare << 1.0 << "43,00 €";
+        QTest::newRow("movable enforcement of 2.499,99") << esecuzione << mobiliare << 2499.99 << "43,00 €";
+        QTest::newRow("movable enforcement of exactly 2.500,00: half of 278") << esecuzione << mobiliare << 2500.0
+                                                                             << "139,00 €";
+        QTest::newRow("movable enforcement of 2.500,01") << esecuzione << mobiliare << 2500.01 << "139,00 €";
+        QTest::newRow("movable enforcement of 100.000") << esecuzione << mobiliare << 100000.0 << "139,00 €";
+        QTest::newRow("civil case of exactly 1.100,00") << CIVILE << TRIBUNALE << 1100.0 << "43,00 €";
+        QTest::newRow("civil case of 1.100,01") << CIVILE << TRIBUNALE << 1100.01 << "98,00 €";
+    }
+    void contributoPerValore()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, dettaglio);
+        QFETCH(double, valore);
+        QFETCH(QString, atteso);
+        QStringList scaglioni;
+        for (const QString &etichetta : GestoreContributo::getValoriStringa(classe, dettaglio)) {
+            const auto riga = GestoreContributo::getContributo(classe, dettaglio, etichetta);
+            const bool indeterminato = riga->getValoremin() == 0 && riga->getValoremax() == 0;
+            if (!indeterminato && riga->getValoremin() <= valore && valore <= riga->getValoremax())
+                scaglioni << etichetta;
+        }
+        QCOMPARE(scaglioni.size(), 1);
+        QCOMPARE(GestoreContributo::calcolaString(classe, dettaglio, scaglioni.first()), atteso);
+    }
+
     // Every class reaches a detail and every detail a bracket.
     void contributoCompleto()
     {
