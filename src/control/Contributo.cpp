@@ -148,25 +148,31 @@ std::shared_ptr<ContributoUnificato> GestoreContributo::getContributo(const QStr
     return nullptr;
 }
 
-double GestoreContributo::calcola(const QString &classe, const QString &dettaglio, const QString &valore,
-                                  const ListaRiduzioni &riduzioni)
+Importo GestoreContributo::importo(const QString &classe, const QString &dettaglio, const QString &valore,
+                                   const ListaRiduzioni &riduzioni)
 {
     const auto riga = getContributo(classe, dettaglio, valore);
     if (!riga)
         throw EccezioneUtente(QStringLiteral("Nessun contributo previsto per: ") + classe + QStringLiteral(", ")
                               + dettaglio + QStringLiteral(", ") + valore);
-    double contributo = riga->getContributo();
+    Importo contributo = Importo::da(riga->getContributo());
     for (const auto &r : riduzioni)
         if (r)
-            contributo = contributo + contributo * r->getAumento();
+            contributo += contributo * Importo::da(r->getAumento());
     return contributo;
+}
+
+double GestoreContributo::calcola(const QString &classe, const QString &dettaglio, const QString &valore,
+                                  const ListaRiduzioni &riduzioni)
+{
+    return importo(classe, dettaglio, valore, riduzioni).toDouble();
 }
 
 QString GestoreContributo::calcolaString(const QString &classe, const QString &dettaglio, const QString &valore,
                                          const ListaRiduzioni &riduzioni)
 {
-    const double contributo = calcola(classe, dettaglio, valore, riduzioni);
-    if (contributo == 0)
+    const Importo contributo = importo(classe, dettaglio, valore, riduzioni);
+    if (contributo.isZero())
         return ESENTE;
     return testoImporto(contributo) + QStringLiteral(" €");
 }

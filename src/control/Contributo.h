@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "control/Importi.h"
 #include "objects/DBObject.h"
 
 #include <QList>
@@ -88,6 +89,9 @@ public:
 
 private:
     static constexpr double VALOREMAX = 2000000000;
+    // The fee as an exact decimal, which the text rounds to the cent.
+    static Importo importo(const QString &classe, const QString &dettaglio, const QString &valore,
+                           const ListaRiduzioni &riduzioni);
     static const QList<std::shared_ptr<ContributoUnificato>> &righe();
     static QString getValoriStringaCU(const ContributoUnificato &riga);
 };

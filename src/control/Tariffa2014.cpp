@@ -36,44 +36,43 @@ bool Tariffa2014Fase::isIstruttoria() const
     return !m_penale && m_descrizione.toLower().contains(QStringLiteral("istruttoria"));
 }
 
-double Tariffa2014Fase::getImportoMin() const
+Importo Tariffa2014Fase::importoMin() const
 {
-    const double importo = getImporto();
-    const double calo = isIstruttoria() ? DECREMENTO_ISTRUTTORIA : DECREMENTO;
-    return HelperNumber::arrotonda(importo + importo * calo, 2);
+    const Importo i = importo();
+    return (i + i * Importo::da(isIstruttoria() ? DECREMENTO_ISTRUTTORIA : DECREMENTO)).arrotondato(2);
 }
 
-double Tariffa2014Fase::getImportoMax() const
+Importo Tariffa2014Fase::importoMax() const
 {
-    const double importo = getImporto();
-    const double aumento = isIstruttoria() ? INCREMENTO_ISTRUTTORIA : INCREMENTO;
-    return HelperNumber::arrotonda(importo + importo * aumento, 2);
+    const Importo i = importo();
+    return (i + i * Importo::da(isIstruttoria() ? INCREMENTO_ISTRUTTORIA : INCREMENTO)).arrotondato(2);
 }
 
 QString Tariffa2014Fase::getTestoImporti() const
 {
     QString testo;
-    if (getImportoMin() != 0)
-        testo = QStringLiteral("Min: ") + testoImporto(getImportoMin()) + QStringLiteral("  ");
-    testo += QStringLiteral("Standard: ") + testoImporto(getImporto());
-    if (getImportoMax() != 0)
-        testo += QStringLiteral("  Max: ") + testoImporto(getImportoMax());
+    if (!importoMin().isZero())
+        testo = QStringLiteral("Min: ") + testoImporto(importoMin()) + QStringLiteral("  ");
+    testo += QStringLiteral("Standard: ") + testoImporto(importo());
+    if (!importoMax().isZero())
+        testo += QStringLiteral("  Max: ") + testoImporto(importoMax());
     return testo;
 }
 
 void Tariffa2014Spese::calcola(const ListaFasi &fasi)
 {
-    m_importo = 0;
-    m_importoMin = 0;
-    m_importoMax = 0;
+    m_importo = Importo();
+    m_importoMin = Importo();
+    m_importoMax = Importo();
     for (const auto &f : fasi) {
-        m_importo += f->getImporto();
-        m_importoMin += f->getImportoMin();
-        m_importoMax += f->getImportoMax();
+        m_importo += f->importo();
+        m_importoMin += f->importoMin();
+        m_importoMax += f->importoMax();
     }
-    m_importo *= Tariffa2014::MOLTIPLICATORE_SPESE;
-    m_importoMin *= Tariffa2014::MOLTIPLICATORE_SPESE;
-    m_importoMax *= Tariffa2014::MOLTIPLICATORE_SPESE;
+    const Importo quota = Importo::da(Tariffa2014::MOLTIPLICATORE_SPESE);
+    m_importo *= quota;
+    m_importoMin *= quota;
+    m_importoMax *= quota;
 }
 
 // ---- Tariffa2014

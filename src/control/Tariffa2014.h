@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #pragma once
 
+#include "control/Importi.h"
 #include "objects/DBObject.h"
 
 #include <QList>
@@ -17,18 +18,23 @@ public:
     static constexpr double INCREMENTO_ISTRUTTORIA = 1;
     static constexpr double DECREMENTO_ISTRUTTORIA = -0.7;
 
+    // The amount as the table writes it; one that is not finite throws.
     Tariffa2014Fase(QString descrizione, double importo, bool penale)
-        : m_descrizione(std::move(descrizione)), m_importo(importo), m_penale(penale)
+        : m_descrizione(std::move(descrizione)), m_importo(Importo::da(importo)), m_penale(penale)
     {
     }
     virtual ~Tariffa2014Fase() = default;
 
     [[nodiscard]] virtual QString getDescrizione() const { return m_descrizione; }
-    [[nodiscard]] virtual double getImporto() const { return m_importo; }
+    [[nodiscard]] double getImporto() const { return importo().toDouble(); }
     [[nodiscard]] bool isPenale() const { return m_penale; }
-    // Rounded to the cent; worked out on each call.
-    [[nodiscard]] virtual double getImportoMin() const;
-    [[nodiscard]] virtual double getImportoMax() const;
+    [[nodiscard]] double getImportoMin() const { return importoMin().toDouble(); }
+    [[nodiscard]] double getImportoMax() const { return importoMax().toDouble(); }
+    // The same three amounts, exact: the expenses add them up and the texts
+    // round them. Minimum and maximum are rounded to the cent, on each call.
+    [[nodiscard]] virtual Importo importo() const { return m_importo; }
+    [[nodiscard]] virtual Importo importoMin() const;
+    [[nodiscard]] virtual Importo importoMax() const;
     // The phase row's second line: "Min: …  Standard: …  Max: …".
     [[nodiscard]] QString getTestoImporti() const;
 
@@ -36,7 +42,7 @@ private:
     [[nodiscard]] bool isIstruttoria() const;
 
     QString m_descrizione;
-    double m_importo;
+    Importo m_importo;
     bool m_penale;
 };
 
@@ -47,15 +53,15 @@ public:
     Tariffa2014Spese() : Tariffa2014Fase(QString(), 0, false) {}
 
     [[nodiscard]] QString getDescrizione() const override { return QStringLiteral("Spese generali"); }
-    [[nodiscard]] double getImporto() const override { return m_importo; }
-    [[nodiscard]] double getImportoMin() const override { return m_importoMin; }
-    [[nodiscard]] double getImportoMax() const override { return m_importoMax; }
+    [[nodiscard]] Importo importo() const override { return m_importo; }
+    [[nodiscard]] Importo importoMin() const override { return m_importoMin; }
+    [[nodiscard]] Importo importoMax() const override { return m_importoMax; }
     void calcola(const QList<std::shared_ptr<Tariffa2014Fase>> &fasi);
 
 private:
-    double m_importo = 0;
-    double m_importoMin = 0;
-    double m_importoMax = 0;
+    Importo m_importo;
+    Importo m_importoMin;
+    Importo m_importoMax;
 };
 
 using ListaFasi = QList<std::shared_ptr<Tariffa2014Fase>>;

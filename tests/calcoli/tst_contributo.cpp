@@ -112,6 +112,38 @@ private slots:
                  atteso);
     }
 
+    // A half cent goes up also after variations of tenths, which a binary
+    // double holds just below the half (7,245 as 7,24499...).
+    void mezzoCentesimo_data()
+    {
+        QTest::addColumn<QString>("contributo");
+        QTest::addColumn<QStringList>("aumenti");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("10,35 less 30 % is 7,245") << "10.35" << QStringList{"-0.3"} << "7,25 €";
+        QTest::newRow("12,25 less 30 % is 8,575") << "12.25" << QStringList{"-0.3"} << "8,58 €";
+        QTest::newRow("15,45 plus 10 % is 16,995") << "15.45" << QStringList{"0.1"} << "17,00 €";
+        QTest::newRow("12,10 plus 50 % is 18,15, less 30 % is 12,705") << "12.10" << QStringList{"0.5", "-0.3"}
+                                                                        << "12,71 €";
+        QTest::newRow("a whole fee stays whole") << "43" << QStringList{"0.3"} << "55,90 €";
+    }
+    void mezzoCentesimo()
+    {
+        QFETCH(QString, contributo);
+        QFETCH(QStringList, aumenti);
+        QFETCH(QString, atteso);
+        QString sql = QStringLiteral("CREATE TABLE contributo (id INTEGER, classe TEXT, dettaglio TEXT, valoremin DOUBLE, "
+                                     "valoremax DOUBLE, contributo DOUBLE, tipofase TEXT, autorita TEXT);"
+                                     "CREATE TABLE variazioni (id INTEGER, descrizione TEXT, aumento DOUBLE);"
+                                     "INSERT INTO contributo VALUES (1, 'C', 'D', 0, 0, %1, NULL, NULL);")
+                          .arg(contributo);
+        for (int i = 0; i < aumenti.size(); ++i)
+            sql += QStringLiteral("INSERT INTO variazioni VALUES (%1, 'V', %2);").arg(i).arg(aumenti.at(i));
+        scriviTabella(ambiente.cartellaInstallazione(), QStringLiteral("contributo.sqlite"), sql.toUtf8());
+        QCOMPARE(GestoreContributo::calcolaString(QStringLiteral("C"), QStringLiteral("D"),
+                                                  GestoreContributo::INDETERMINATO, ContributoRiduzione::getRiduzioni()),
+                 atteso);
+    }
+
     void righeLette()
     {
         const auto riga = GestoreContributo::getContributo(QStringLiteral("Civile"), QStringLiteral("Ordinario"),

@@ -162,6 +162,40 @@ private slots:
                         }));
     }
 
+    // The general expenses, 15 % (art. 2 c. 2 D.M. 55/2014) of the phases'
+    // average values and of their minima and maxima (art. 4 c. 1: -50 % and
+    // +80 %, the istruttoria -70 % and +100 %), each phase rounded to the
+    // cent, the expenses rounded at the end with the half cent going up.
+    void speseGenerali_data()
+    {
+        QTest::addColumn<QString>("procedimento");
+        QTest::addColumn<QString>("scaglione");
+        QTest::addColumn<QString>("attese");
+        // 437,50 + 370 + 480 + 810 = 2.097,50; 4.835; 1.575 + 1.332 + 3.200 + 2.916 = 9.023.
+        QTest::newRow("Tribunale 5.200,01-26.000: 15 % of 2.097,50 is 314,625")
+            << TRIBUNALE_2014 << "Da 5200,01 a 26000,00" << "Min: 314,63  Standard: 725,25  Max: 1353,45";
+        // 1.545 + 572,50 + 537 + 1.395 = 4.049,50; 8.815; 5.562 + 2.061 + 3.580 + 5.022 = 16.225.
+        QTest::newRow("labour 26.000,01-52.000: 15 % of 4.049,50 is 607,425")
+            << "Cause di lavoro" << "Da 26000,01 a 52000,00" << "Min: 607,43  Standard: 1322,25  Max: 2433,75";
+        // 1.080 + 775 + 303 + 572,50 + 900 = 3.630,50; 7.665; 3.888 + 2.790 + 2.020 + 2.061 + 3.240 = 13.999.
+        QTest::newRow("Consiglio di Stato 26.000,01-52.000: 15 % of 3.630,50 is 544,575")
+            << "Consiglio di Stato" << "Da 26000,01 a 52000,00" << "Min: 544,58  Standard: 1149,75  Max: 2099,85";
+    }
+    void speseGenerali()
+    {
+        QFETCH(QString, procedimento);
+        QFETCH(QString, scaglione);
+        QFETCH(QString, attese);
+        std::shared_ptr<Tariffa2014> scelto;
+        for (const auto &s : Tariffa2014::getScaglioni(Tariffa2014::GIUDIZIO_CIVILE, procedimento))
+            if (s->getDescrizioneScaglione() == scaglione)
+                scelto = s;
+        QVERIFY(scelto);
+        const auto fasi = scelto->getFasi();
+        QCOMPARE(fasi.last()->getDescrizione(), QStringLiteral("Spese generali"));
+        QCOMPARE(fasi.last()->getTestoImporti(), attese);
+    }
+
     void tariffeComplete()
     {
         for (const QString &c : Tariffa2014::getClassi())

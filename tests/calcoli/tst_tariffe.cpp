@@ -240,6 +240,20 @@ private slots:
         QCOMPARE(avvisoMostrato(), QString());
     }
 
+    // An amount beyond what the calculation holds exactly is reported when
+    // its bracket is picked; no row shows it.
+    void importoNonCalcolabile()
+    {
+        scriviTabella(ambiente.cartellaInstallazione(), QStringLiteral("tariffe2014.sqlite"),
+                      SCHEMA + "INSERT INTO tariffe2014 VALUES (1, 0, 0, 'Ordinario', 1, 0, 0, 1e300, 0, 0, 0, 0, "
+                               "'Studio', '', '', '', '');");
+        auto s = apri();
+        s->scegliScaglione(0);
+        QCOMPARE(avvisoMostrato(), QStringLiteral("Importo fuori dai limiti del calcolo"));
+        QVERIFY(s->getFasi().isEmpty());
+        QCOMPARE(s->getRigheFasi(), QVariantList());
+    }
+
     void fileMancante()
     {
         QVERIFY(QFile::remove(ambiente.cartellaInstallazione() + QStringLiteral("/tabelle/tariffe2014.sqlite")));

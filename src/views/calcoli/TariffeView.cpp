@@ -101,7 +101,8 @@ void TariffeView::scegliScaglione(int indice)
         return;
     resetRisultato();
     m_scaglioneSelezionato = m_scaglioni.at(indice);
-    m_fasi = m_scaglioneSelezionato->getFasi();
+    // An amount the tariff cannot work out is reported; the list stays empty.
+    GestoreEccezioni::proteggiGui([this] { m_fasi = m_scaglioneSelezionato->getFasi(); });
     emit sceltaCambiata();
     emit fasiCambiate();
     m_calloutScaglioni->close();
