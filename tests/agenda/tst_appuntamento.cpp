@@ -139,6 +139,43 @@ private slots:
         QCOMPARE(letto->getOraFine(), nuovaFine);
     }
 
+    void preavvisoSegueLaData_data()
+    {
+        QTest::addColumn<QDateTime>("inizio");
+        QTest::addColumn<QDateTime>("avviso");
+        QTest::addColumn<QDateTime>("data"); // the start date picked
+        QTest::addColumn<QDateTime>("nuovoInizio");
+        QTest::addColumn<QDateTime>("nuovoAvviso");
+        QTest::newRow("due giorni prima, sempre due giorni prima")
+            << alle(2014, 3, 3, 9) << alle(2014, 3, 1, 9) << alle(2014, 4, 10) << alle(2014, 4, 10, 9)
+            << alle(2014, 4, 8, 9);
+        QTest::newRow("avviso nell'ora saltata: l'ora dopo")
+            << alle(2014, 3, 3, 2, 30) << alle(2014, 3, 1, 2, 30) << alle(2014, 4, 1) << alle(2014, 4, 1, 2, 30)
+            << alle(2014, 3, 30, 3, 30);
+        QTest::newRow("avviso nell'ora ripetuta: la prima")
+            << alle(2014, 10, 20, 2, 30) << alle(2014, 10, 18, 2, 30) << alle(2014, 10, 28) << alle(2014, 10, 28, 2, 30)
+            << utc(2014, 10, 26, 0, 30);
+        QTest::newRow("avviso all'inizio, nell'ora ripetuta")
+            << alle(2014, 10, 20, 2, 30) << alle(2014, 10, 20, 2, 30) << alle(2014, 10, 26) << utc(2014, 10, 26, 0, 30)
+            << utc(2014, 10, 26, 0, 30);
+    }
+    void preavvisoSegueLaData()
+    {
+        QFETCH(QDateTime, inizio);
+        QFETCH(QDateTime, avviso);
+        QFETCH(QDateTime, data);
+        QFETCH(QDateTime, nuovoInizio);
+        QFETCH(QDateTime, nuovoAvviso);
+        const auto a = conPreavviso(inizio, avviso);
+        auto *v = apri(a);
+        v->modifica();
+        v->impostaDataInizio(data);
+        v->salva();
+        const auto letto = ricarica(a->getId());
+        QCOMPARE(letto->getDataInizio(), nuovoInizio);
+        QCOMPARE(letto->getDataPreavviso(), nuovoAvviso);
+    }
+
     void pannelloDataTieneIlGiorno()
     {
         // The picker as the start-date field opens it: 31 January to February gives the 28th.

@@ -13,7 +13,6 @@
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 #include "views/common/AppuntamentoSelector.h"
-#include "views/common/CalloutData.h"
 #include "views/common/ComuneSelector.h"
 #include "views/common/NomiSchermate.h"
 #include "views/common/PopUpSiNo.h"
@@ -165,9 +164,9 @@ void AppuntamentoView::impostaDataInizio(const QDateTime &data)
     GestoreEccezioni::proteggiGui([&] {
         // The day changes; start and end keep their clock times.
         const QDate giorno = data.toLocalTime().date();
-        m_dataSelezionata = CalloutData::componi(giorno, oreMinuti(m_dataSelezionata));
+        m_dataSelezionata = HelperDate::componi(giorno, oreMinuti(m_dataSelezionata));
         m_evento->setDataInizio(m_dataSelezionata);
-        m_evento->setOraFine(CalloutData::componi(giorno, oreMinuti(m_evento->getOraFine())));
+        m_evento->setOraFine(HelperDate::componi(giorno, oreMinuti(m_evento->getOraFine())));
         emit campiCambiati();
     }, this);
 }
@@ -177,7 +176,7 @@ void AppuntamentoView::impostaOraInizio(const QDateTime &ora)
     if (!m_evento || !ora.isValid())
         return;
     GestoreEccezioni::proteggiGui([&] {
-        m_dataSelezionata = CalloutData::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora));
+        m_dataSelezionata = HelperDate::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora));
         m_evento->setDataInizio(m_dataSelezionata);
         emit campiCambiati();
     }, this);
@@ -189,7 +188,7 @@ void AppuntamentoView::impostaOraFine(const QDateTime &ora)
         return;
     GestoreEccezioni::proteggiGui([&] {
         // Always on the start's day: the picker opened on the start.
-        m_evento->setOraFine(CalloutData::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora)));
+        m_evento->setOraFine(HelperDate::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora)));
         emit campiCambiati();
     }, this);
 }
