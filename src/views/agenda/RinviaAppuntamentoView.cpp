@@ -78,6 +78,8 @@ void RinviaAppuntamentoView::rinvia()
         copia->setDescrizione(m_descrizione);
         copia->setDataInizio(m_dataSelezionata);
         copia->setOraFine(fineCopia());
+        // The reminder comes with the event, as far ahead of the new start.
+        copia->setDataPreavviso(Agenda::getPreavvisoCopia(*m_evento, m_dataSelezionata));
         copia->copiaCollegamenti(*m_evento);
         salvaInsieme(*copia);
         m_copia = copia;
