@@ -193,15 +193,28 @@ private slots:
         QCOMPARE(v->getDataInizio(), QStringLiteral("28 Febbraio 2014"));
     }
 
+    void tipoCambiatoESalvato_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("icona");
+        QTest::newRow("Appuntamento, quello che aveva") << "Appuntamento" << "appuntamento48.png";
+        QTest::newRow("Udienza") << "Udienza" << "udienza48.png";
+        QTest::newRow("Adempimento") << "Adempimento" << "adempimento48.png";
+        QTest::newRow("Evento Esterno, con lo spazio") << "Evento Esterno" << "eventoesterno48.png";
+    }
     void tipoCambiatoESalvato()
     {
+        QFETCH(QString, tipo);
+        QFETCH(QString, icona);
         const auto a = salvato(alle(2014, 3, 3, 9), alle(2014, 3, 3, 10));
         auto *v = apri(a);
         v->modifica();
-        v->scegliTipo(AppuntamentoView::TIPO_EVENTO_ESTERNO);
-        QVERIFY(v->getIcona().toString().endsWith(QStringLiteral("eventoesterno48.png")));
+        v->scegliTipo(tipo);
+        QVERIFY(v->getIcona().toString().endsWith(icona));
         v->salva();
-        QCOMPARE(ricarica(a->getId())->getCategoria(), QStringLiteral("Evento Esterno"));
+        QCOMPARE(ricarica(a->getId())->getCategoria(), tipo);
+        QCOMPARE(statistiche->pagine().filter(QStringLiteral("agenda/tipo_appuntamento/")),
+                 QStringList{QStringLiteral("agenda/tipo_appuntamento/") + tipo});
     }
 
     void categoriaRicevutaMostrataComE()

@@ -153,8 +153,14 @@ void AppuntamentoView::scegliTipo(const QString &tipo)
 {
     if (!m_evento || !isInModifica())
         return;
-    m_evento->setCategoria(tipo);
-    emit campiCambiati();
+    GestoreEccezioni::proteggiGui([&] {
+        // Only the drop-down's four types name a page.
+        const QString pagina = Stats::paginaTipoAppuntamento(tipo);
+        if (!pagina.isEmpty())
+            GestoreStatistiche::registra(pagina);
+        m_evento->setCategoria(tipo);
+        emit campiCambiati();
+    }, this);
 }
 
 void AppuntamentoView::impostaDataInizio(const QDateTime &data)
