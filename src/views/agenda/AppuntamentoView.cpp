@@ -40,10 +40,10 @@ void AppuntamentoView::inizializza()
     GestoreEccezioni::proteggiGui([this] {
         auto &selettore = AppuntamentoSelector::getInstance();
         setSelector(&selettore);
-        if (selettore.isSeleziona()) {
+        // In pick mode the requesting case file links itself to the event.
+        const bool praticaData = selettore.isSeleziona();
+        if (praticaData)
             setTransition(Transizione::Dissolvenza);
-            m_praticaAbilitata = false;
-        }
         m_evento = std::dynamic_pointer_cast<Appuntamento>(selettore.getOggettoDaAprire());
         if (!m_evento) {
             m_evento = Agenda::getNuovoAppuntamento();
@@ -66,7 +66,9 @@ void AppuntamentoView::inizializza()
                 m_evento->setPratica(pratica.get());
             pratiche.setSeleziona(false);
         }
-        if (pratiche.getOggettoDaAprire())
+        // Below a case-file screen the case file is given too. Set after
+        // edit mode was entered above: only the edit button enables it again.
+        if (praticaData || pratiche.getOggettoDaAprire())
             m_praticaAbilitata = false;
 
         setTitolo(QString());
@@ -80,6 +82,7 @@ void AppuntamentoView::abilitaCampi()
 {
     m_evento->setApertoGUI(true);
     m_rinviaVisibile = false;
+    m_praticaAbilitata = true;
     aggiornaInModifica();
     emit campiCambiati();
 }
