@@ -161,6 +161,32 @@ QDateTime HelperDate::getProssimaOraIntera()
     return QDateTime::fromMSecsSinceEpoch(v);
 }
 
+QDateTime HelperDate::componi(const QDate &giorno, const QTime &orario)
+{
+    if (!giorno.isValid() || !orario.isValid())
+        return {};
+    // Worked out from UTC instants alone: a local time built directly is,
+    // in the repeated hour, whichever of the two the C library met last.
+    const qint64 comeUtc = QDateTime(giorno, orario, Qt::UTC).toMSecsSinceEpoch();
+    const auto scarto = [](qint64 istante) {
+        return qint64(QDateTime::fromMSecsSinceEpoch(istante).offsetFromUtc()) * 1000;
+    };
+    const qint64 scartoPrima = scarto(comeUtc - MS_GIORNO);
+    const qint64 scartoDopo = scarto(comeUtc + MS_GIORNO);
+    const auto mostra = [&](qint64 istante) {
+        const QDateTime locale = QDateTime::fromMSecsSinceEpoch(istante);
+        return locale.date() == giorno && locale.time() == orario;
+    };
+    // The earlier instant first: the summer offset is the larger one.
+    const qint64 primo = comeUtc - qMax(scartoPrima, scartoDopo);
+    const qint64 secondo = comeUtc - qMin(scartoPrima, scartoDopo);
+    if (mostra(primo))
+        return QDateTime::fromMSecsSinceEpoch(primo);
+    if (mostra(secondo))
+        return QDateTime::fromMSecsSinceEpoch(secondo);
+    return QDateTime::fromMSecsSinceEpoch(comeUtc - scartoPrima);
+}
+
 QDateTime HelperDate::copiaDate(const QDateTime &data)
 {
     return QDateTime::fromMSecsSinceEpoch(ms(data));

@@ -33,6 +33,11 @@ public:
     static QDateTime getDataMinOrario(const QDateTime &data);
     static QDateTime getDataMaxOrario(const QDateTime &data);
     static QDateTime getProssimaOraIntera();
+    // The local date-time of that day at that time of day, valid for a valid
+    // day and time: a time in the hour the clocks skip in spring is read with
+    // the offset in force before the jump (02:00 becomes 03:00, 02:30 becomes
+    // 03:30); a time that occurs twice in autumn is its first, summer time.
+    static QDateTime componi(const QDate &giorno, const QTime &orario);
 
     static QDateTime copiaDate(const QDateTime &data);
     static QDateTime getDate(qint64 ms);

@@ -167,6 +167,31 @@ std::shared_ptr<Appuntamento> Agenda::getNuovoAppuntamento()
     return evento;
 }
 
+QDateTime Agenda::getPreavvisoCopia(const Appuntamento &evento, const QDateTime &nuovoInizio)
+{
+    const QDateTime nessuno = QDateTime::fromMSecsSinceEpoch(0);
+    const QDateTime inizio = evento.getDataInizio();
+    const QDateTime preavviso = evento.getDataPreavviso();
+    if (!HelperDate::isInitialized(preavviso) || !inizio.isValid() || !nuovoInizio.isValid())
+        return nessuno;
+    // The local clock's reading as if it were UTC: differences between two
+    // readings are clock differences, with no daylight-saving hour in them.
+    const auto orologio = [](const QDateTime &data) {
+        const QDateTime locale = data.toLocalTime();
+        return QDateTime(locale.date(), locale.time(), Qt::UTC);
+    };
+    const qint64 anticipo = orologio(preavviso).msecsTo(orologio(inizio));
+    const QDateTime lettura = orologio(nuovoInizio).addMSecs(-anticipo);
+    QDateTime copia = HelperDate::componi(lettura.date(), lettura.time());
+    if (!copia.isValid())
+        return nessuno;
+    // A reading in the hour the clocks skip is pushed forward; a notice
+    // must not come after the start it announces: the same real span then.
+    if (anticipo >= 0 && copia > nuovoInizio)
+        copia = nuovoInizio.addMSecs(-preavviso.msecsTo(inizio));
+    return copia;
+}
+
 void Agenda::setMeseMostrato(const QDateTime &datiSchermata, const QDateTime &mese)
 {
     stato().datiMeseMostrato = datiSchermata;

@@ -43,6 +43,12 @@ public:
     // Unsaved: next whole hour, one hour long, notice at the start.
     static std::shared_ptr<Appuntamento> getNuovoAppuntamento();
 
+    // The notice of a copy of the event (a postponement) that starts at
+    // nuovoInizio: as far before it on the local clock as the event's notice
+    // is before its start, so "two days before at the same time" stays so
+    // across a daylight-saving change; the date 0 when the event has none.
+    [[nodiscard]] static QDateTime getPreavvisoCopia(const Appuntamento &evento, const QDateTime &nuovoInizio);
+
     // The grid's statement: the start of each event starting from ?1 to ?2
     // inclusive, and 1 when its category is ?3 (0, or null without one).
     [[nodiscard]] static QString queryGriglia();

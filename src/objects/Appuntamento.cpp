@@ -195,7 +195,9 @@ void Appuntamento::setGiorniPreavviso(qint64 giorni)
     if (!_dataInizio.isValid())
         return;
     const QDateTime inizio = _dataInizio.data().toLocalTime();
-    _dataPreavviso = QDateTime(inizio.date().addDays(-giorni), inizio.time(), Qt::LocalTime);
+    // No days: the start itself, also in the autumn's repeated hour. On a
+    // daylight-saving day a notice time the clocks skip is the next valid one.
+    _dataPreavviso = giorni == 0 ? inizio : HelperDate::componi(inizio.date().addDays(-giorni), inizio.time());
 }
 
 QString Appuntamento::toString() const

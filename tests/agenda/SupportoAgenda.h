@@ -23,6 +23,13 @@ inline QDateTime alle(int a, int m, int g, int h = 0, int min = 0, int s = 0, in
     return QDateTime(QDate(a, m, g), QTime(h, min, s, ms));
 }
 
+// The instant of that UTC time: the local hour repeated on the autumn day
+// names two instants, which a local time alone cannot tell apart.
+inline QDateTime utc(int a, int m, int g, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(a, m, g), QTime(h, min), Qt::UTC).toLocalTime();
+}
+
 inline std::shared_ptr<Comune> comune(const QString &citta)
 {
     auto c = std::make_shared<Comune>();
@@ -50,6 +57,14 @@ inline std::shared_ptr<Appuntamento> salvato(const QDateTime &inizio, const QDat
 {
     auto a = SupportoPratiche::evento(QStringLiteral("Udienza Rossi"), inizio);
     a->setOraFine(fine);
+    a->salva();
+    return a;
+}
+// A stored event of one hour with that notice date (null: none).
+inline std::shared_ptr<Appuntamento> conPreavviso(const QDateTime &inizio, const QDateTime &avviso)
+{
+    auto a = salvato(inizio, inizio.addSecs(3600));
+    a->setDataPreavviso(avviso);
     a->salva();
     return a;
 }

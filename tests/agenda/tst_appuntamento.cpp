@@ -2,6 +2,7 @@
 #include "SupportoAgenda.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
+#include "testlib/AppFinestra.h"
 #include "testlib/RegistroTest.h"
 
 #include "Navigatore.h"
@@ -24,6 +25,8 @@
 #include "views/pratiche/EventiPraticaView.h"
 #include "views/pratiche/PraticaView.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace SupportoPratiche;
@@ -139,6 +142,43 @@ private slots:
         QCOMPARE(letto->getOraFine(), nuovaFine);
     }
 
+    void preavvisoSegueLaData_data()
+    {
+        QTest::addColumn<QDateTime>("inizio");
+        QTest::addColumn<QDateTime>("avviso");
+        QTest::addColumn<QDateTime>("data"); // the start date picked
+        QTest::addColumn<QDateTime>("nuovoInizio");
+        QTest::addColumn<QDateTime>("nuovoAvviso");
+        QTest::newRow("due giorni prima, sempre due giorni prima")
+            << alle(2014, 3, 3, 9) << alle(2014, 3, 1, 9) << alle(2014, 4, 10) << alle(2014, 4, 10, 9)
+            << alle(2014, 4, 8, 9);
+        QTest::newRow("avviso nell'ora saltata: l'ora dopo")
+            << alle(2014, 3, 3, 2, 30) << alle(2014, 3, 1, 2, 30) << alle(2014, 4, 1) << alle(2014, 4, 1, 2, 30)
+            << alle(2014, 3, 30, 3, 30);
+        QTest::newRow("avviso nell'ora ripetuta: la prima")
+            << alle(2014, 10, 20, 2, 30) << alle(2014, 10, 18, 2, 30) << alle(2014, 10, 28) << alle(2014, 10, 28, 2, 30)
+            << utc(2014, 10, 26, 0, 30);
+        QTest::newRow("avviso all'inizio, nell'ora ripetuta")
+            << alle(2014, 10, 20, 2, 30) << alle(2014, 10, 20, 2, 30) << alle(2014, 10, 26) << utc(2014, 10, 26, 0, 30)
+            << utc(2014, 10, 26, 0, 30);
+    }
+    void preavvisoSegueLaData()
+    {
+        QFETCH(QDateTime, inizio);
+        QFETCH(QDateTime, avviso);
+        QFETCH(QDateTime, data);
+        QFETCH(QDateTime, nuovoInizio);
+        QFETCH(QDateTime, nuovoAvviso);
+        const auto a = conPreavviso(inizio, avviso);
+        auto *v = apri(a);
+        v->modifica();
+        v->impostaDataInizio(data);
+        v->salva();
+        const auto letto = ricarica(a->getId());
+        QCOMPARE(letto->getDataInizio(), nuovoInizio);
+        QCOMPARE(letto->getDataPreavviso(), nuovoAvviso);
+    }
+
     void pannelloDataTieneIlGiorno()
     {
         // The picker as the start-date field opens it: 31 January to February gives the 28th.
@@ -156,15 +196,28 @@ private slots:
         QCOMPARE(v->getDataInizio(), QStringLiteral("28 Febbraio 2014"));
     }
 
+    void tipoCambiatoESalvato_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("icona");
+        QTest::newRow("Appuntamento, quello che aveva") << "Appuntamento" << "appuntamento48.png";
+        QTest::newRow("Udienza") << "Udienza" << "udienza48.png";
+        QTest::newRow("Adempimento") << "Adempimento" << "adempimento48.png";
+        QTest::newRow("Evento Esterno, con lo spazio") << "Evento Esterno" << "eventoesterno48.png";
+    }
     void tipoCambiatoESalvato()
     {
+        QFETCH(QString, tipo);
+        QFETCH(QString, icona);
         const auto a = salvato(alle(2014, 3, 3, 9), alle(2014, 3, 3, 10));
         auto *v = apri(a);
         v->modifica();
-        v->scegliTipo(AppuntamentoView::TIPO_EVENTO_ESTERNO);
-        QVERIFY(v->getIcona().toString().endsWith(QStringLiteral("eventoesterno48.png")));
+        v->scegliTipo(tipo);
+        QVERIFY(v->getIcona().toString().endsWith(icona));
         v->salva();
-        QCOMPARE(ricarica(a->getId())->getCategoria(), QStringLiteral("Evento Esterno"));
+        QCOMPARE(ricarica(a->getId())->getCategoria(), tipo);
+        QCOMPARE(statistiche->pagine().filter(QStringLiteral("agenda/tipo_appuntamento/")),
+                 QStringList{QStringLiteral("agenda/tipo_appuntamento/") + tipo});
     }
 
     void categoriaRicevutaMostrataComE()
@@ -393,5 +446,82 @@ private slots:
     }
 };
 ORVAN_TEST(TestAppuntamentoView)
+
+Q_DECLARE_METATYPE(const Apparecchio *)
+
+// The event screen in the app's window, touched as the user touches it.
+class TestAppuntamentoFinestra : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+    // The row of the list on screen (the case file's panels lie side by side).
+    static QQuickItem *rigaVisibile(AppFinestra &app, int indice)
+    {
+        const auto liste = app.pagina()->findChildren<QQuickItem *>(QStringLiteral("lista"));
+        for (QQuickItem *lista : liste) {
+            const qreal x = lista->mapToScene(QPointF(0, 0)).x();
+            if (x < 0 || x >= app.finestra->width())
+                continue;
+            QQuickItem *riga = nullptr;
+            QMetaObject::invokeMethod(lista->property("vista").value<QQuickItem *>(), "itemAtIndex",
+                                      Q_RETURN_ARG(QQuickItem *, riga), Q_ARG(int, indice));
+            return riga;
+        }
+        return nullptr;
+    }
+    // The tab with that text: the bar's buttons are items of its list, not its QObject children.
+    static QQuickItem *scheda(QQuickItem *item, const QString &testo)
+    {
+        if (item->inherits("QQuickTabButton") && item->property("text").toString() == testo)
+            return item;
+        const auto figli = item->childItems();
+        for (QQuickItem *figlio : figli)
+            if (QQuickItem *trovato = scheda(figlio, testo))
+                return trovato;
+        return nullptr;
+    }
+
+private slots:
+    void init() { ambiente.azzera(); }
+
+    void modificaAbilitaLaPraticaSottoLaPratica_data()
+    {
+        QTest::addColumn<const Apparecchio *>("apparecchio");
+        QTest::newRow(Apparecchi::telefono.nome) << &Apparecchi::telefono;
+        QTest::newRow(Apparecchi::tablet.nome) << &Apparecchi::tablet;
+    }
+    void modificaAbilitaLaPraticaSottoLaPratica()
+    {
+        QFETCH(const Apparecchio *, apparecchio);
+        AppFinestra app(*apparecchio);
+        QVERIFY(app.entraFinoAllaHome());
+        const auto p = SupportoPratiche::pratica(3, 2014, QString(), QStringLiteral("Causa Bianchi"));
+        auto e = evento(QStringLiteral("Udienza Bianchi"), alle(2014, 3, 20, 9));
+        e->setPratica(p.get());
+        e->salva();
+        // The case file as its list opens it, then its events panel.
+        PraticaSelector::getInstance().setOggettoDaAprire(p);
+        app.nav().pushView(NomiSchermate::PRATICA);
+        QVERIFY(app.attendiPagina(QStringLiteral("PraticaView")));
+        QVERIFY(app.clic(scheda(app.elemento("topBar"), QStringLiteral("Eventi"))));
+        // The panels slide into place; a tap during the slide is refused.
+        QTRY_VERIFY(app.schermata<PraticaView>()->isCanClick() && rigaVisibile(app, 0));
+        QVERIFY(app.clic(rigaVisibile(app, 0)));
+        QVERIFY(app.attendiPagina(QStringLiteral("AppuntamentoView")));
+
+        auto *pulsante = app.elemento("btnSelezionaPratica");
+        auto *campo = app.elemento("textPratica");
+        QVERIFY(pulsante && campo);
+        QVERIFY(!pulsante->isEnabled());
+        QVERIFY(app.clic("btnModifica"));
+        QTRY_VERIFY(app.elemento("descrizione")->isEnabled());
+        QVERIFY(pulsante->isEnabled());
+        QVERIFY(campo->isEnabled());
+        QVERIFY(app.clic(pulsante));
+        QVERIFY(app.attendiPagina(QStringLiteral("PraticheView")));
+    }
+};
+ORVAN_TEST(TestAppuntamentoFinestra)
 
 #include "tst_appuntamento.moc"

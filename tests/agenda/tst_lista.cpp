@@ -7,6 +7,7 @@
 #include "Navigatore.h"
 #include "common/Definizioni.h"
 #include "common/HelperAppuntamento.h"
+#include "common/HelperDate.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "control/Agenda.h"
@@ -171,26 +172,53 @@ private slots:
 
     void nuovoEvento_data()
     {
+        QTest::addColumn<QDateTime>("adesso");
         QTest::addColumn<QVariant>("dati");
         QTest::addColumn<QDateTime>("inizio");
-        QTest::newRow("giorno futuro") << QVariant(alle(2014, 5, 20)) << alle(2014, 5, 20, 15);
-        QTest::newRow("completa: oggi") << QVariant() << alle(2014, 3, 12, 15);
-        QTest::newRow("giorno dopo il cambio d'ora") << QVariant(alle(2014, 3, 30)) << alle(2014, 3, 30, 15);
+        QTest::addColumn<QDateTime>("fine");
+        const QDateTime alle1420 = alle(2014, 3, 12, 14, 20);
+        QTest::newRow("giorno futuro") << alle1420 << QVariant(alle(2014, 5, 20)) << alle(2014, 5, 20, 15)
+                                       << alle(2014, 5, 20, 16);
+        QTest::newRow("completa: oggi") << alle1420 << QVariant() << alle(2014, 3, 12, 15) << alle(2014, 3, 12, 16);
+        QTest::newRow("giorno dopo il cambio d'ora") << alle1420 << QVariant(alle(2014, 3, 30)) << alle(2014, 3, 30, 15)
+                                                     << alle(2014, 3, 30, 16);
+        // Made at 01:20 of another day, the 02:00 start falls in the hour the
+        // clocks skip: it takes 03:00, and the end keeps its own clock time.
+        QTest::newRow("ora saltata del giorno dell'ora legale: le 03")
+            << alle(2014, 3, 12, 1, 20) << QVariant(alle(2014, 3, 30)) << alle(2014, 3, 30, 3) << alle(2014, 3, 30, 3);
+        QTest::newRow("ora saltata, la fine dopo il salto")
+            << alle(2014, 3, 12, 0, 20) << QVariant(alle(2014, 3, 30)) << alle(2014, 3, 30, 1) << alle(2014, 3, 30, 3);
+        // 02:00 comes twice on the autumn day: the first one, still summer time.
+        QTest::newRow("ora ripetuta del giorno dell'ora solare: la prima")
+            << alle(2014, 3, 12, 1, 20) << QVariant(alle(2014, 10, 26)) << utc(2014, 10, 26, 0)
+            << utc(2014, 10, 26, 2);
     }
     void nuovoEvento()
     {
+        QFETCH(QDateTime, adesso);
         QFETCH(QVariant, dati);
         QFETCH(QDateTime, inizio);
+        QFETCH(QDateTime, fine);
+        Orologio::fissa(adesso.toMSecsSinceEpoch());
         auto *v = apri(dati);
         v->nuovoAppuntamento();
         QCOMPARE(nav->getNomeCorrente(), NomiSchermate::APPUNTAMENTO);
         const auto e = std::dynamic_pointer_cast<Appuntamento>(AppuntamentoSelector::getInstance().getOggettoDaAprire());
         QVERIFY(e);
         QCOMPARE(e->getDataInizio(), inizio);
-        QCOMPARE(e->getOraFine(), inizio.addSecs(3600));
+        QCOMPARE(e->getOraFine(), fine);
         QCOMPARE(e->getDataPreavviso(), inizio);
         QVERIFY(!e->isSalvato());
         QVERIFY(statistiche->pagine().contains(QStringLiteral("agenda/nuovo_appuntamento")));
+        // The event screen shows that start and saves it.
+        auto *schermata = corrente<AppuntamentoView>();
+        QVERIFY(schermata);
+        QCOMPARE(schermata->getDataInizio(), HelperDate::getDMY(inizio));
+        QCOMPARE(schermata->getOraInizio(), HelperDate::getHM(inizio));
+        schermata->setProperty("descrizione", QStringLiteral("Riunione"));
+        schermata->salva();
+        QCOMPARE(nav->getNomeCorrente(), NomiSchermate::LISTA_APPUNTAMENTI);
+        QCOMPARE(ricarica(e->getId())->getDataInizio(), inizio);
     }
 
     void salvatoOEliminatoSiVedeAlRitorno()

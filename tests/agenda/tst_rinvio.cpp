@@ -32,8 +32,8 @@ QList<std::shared_ptr<Appuntamento>> altri(const QString &id)
 }
 } // namespace
 
-// The postponement: the copy's times from the clock difference, the links
-// it keeps, the old event marked, both saves together or none.
+// The postponement: the copy's times from the clock difference, its notice,
+// the links it keeps, the old event marked, both saves together or none.
 class TestRinvio : public BancoAgenda
 {
     Q_OBJECT
@@ -135,6 +135,51 @@ private slots:
         QCOMPARE(nuovo->getDataCompletamento().toMSecsSinceEpoch(), 0);
         QCOMPARE(nuovo->getDataPreavviso().toMSecsSinceEpoch(), 0);
         QCOMPARE(nuovo->getAutorita(), QStringLiteral("0"));
+    }
+
+    void preavviso_data()
+    {
+        QTest::addColumn<QDateTime>("inizio");
+        QTest::addColumn<QDateTime>("avviso"); // the old event's notice, null: none
+        QTest::addColumn<QDateTime>("nuovoInizio");
+        QTest::addColumn<QDateTime>("nuovoAvviso"); // null: none
+        QTest::newRow("due giorni prima") << alle(2014, 3, 3, 9) << alle(2014, 3, 1, 9) << alle(2014, 4, 8, 15)
+                                          << alle(2014, 4, 6, 15);
+        QTest::newRow("un quarto d'ora prima") << alle(2014, 3, 3, 9) << alle(2014, 3, 3, 8, 45)
+                                               << alle(2014, 4, 8, 15) << alle(2014, 4, 8, 14, 45);
+        QTest::newRow("all'inizio") << alle(2014, 3, 3, 9) << alle(2014, 3, 3, 9) << alle(2014, 4, 8, 15)
+                                    << alle(2014, 4, 8, 15);
+        QTest::newRow("nessuno") << alle(2014, 3, 3, 9) << QDateTime() << alle(2014, 4, 8, 15) << QDateTime();
+        // Two days before at the same time, not 48 hours: the notice is on
+        // the winter side of the change, the new start on the summer side.
+        QTest::newRow("due giorni prima, oltre l'ora legale")
+            << alle(2014, 3, 20, 9) << alle(2014, 3, 18, 9) << alle(2014, 3, 31, 9) << alle(2014, 3, 29, 9);
+        QTest::newRow("due giorni prima, oltre l'ora solare")
+            << alle(2014, 10, 20, 9) << alle(2014, 10, 18, 9) << alle(2014, 10, 27, 9) << alle(2014, 10, 25, 9);
+        // 02:55 does not exist that night: still a quarter of an hour before.
+        QTest::newRow("un quarto d'ora prima, nell'ora saltata")
+            << alle(2014, 3, 3, 10) << alle(2014, 3, 3, 9, 45) << alle(2014, 3, 30, 3, 10) << alle(2014, 3, 30, 1, 55);
+    }
+    void preavviso()
+    {
+        QFETCH(QDateTime, inizio);
+        QFETCH(QDateTime, avviso);
+        QFETCH(QDateTime, nuovoInizio);
+        QFETCH(QDateTime, nuovoAvviso);
+        const auto a = conPreavviso(inizio, avviso);
+        auto *v = apri(a);
+        v->impostaData(nuovoInizio);
+        v->impostaOra(nuovoInizio);
+        v->rinvia();
+        QCOMPARE(nav->getNomeCorrente(), NomiSchermate::HOME);
+        const auto copia = altri(a->getId()).value(0);
+        QVERIFY(copia);
+        QCOMPARE(copia->getDataInizio(), nuovoInizio);
+        // The date 0 stands for no notice.
+        const auto ms = [](const QDateTime &d) { return d.isValid() ? d.toMSecsSinceEpoch() : 0; };
+        QCOMPARE(ms(copia->getDataPreavviso()), ms(nuovoAvviso));
+        // The old event keeps its own.
+        QCOMPARE(ms(ricarica(a->getId())->getDataPreavviso()), ms(avviso));
     }
 
     void luogoNonPresenteCopiato()

@@ -13,7 +13,6 @@
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 #include "views/common/AppuntamentoSelector.h"
-#include "views/common/CalloutData.h"
 #include "views/common/ComuneSelector.h"
 #include "views/common/NomiSchermate.h"
 #include "views/common/PopUpSiNo.h"
@@ -41,10 +40,10 @@ void AppuntamentoView::inizializza()
     GestoreEccezioni::proteggiGui([this] {
         auto &selettore = AppuntamentoSelector::getInstance();
         setSelector(&selettore);
-        if (selettore.isSeleziona()) {
+        // In pick mode the requesting case file links itself to the event.
+        const bool praticaData = selettore.isSeleziona();
+        if (praticaData)
             setTransition(Transizione::Dissolvenza);
-            m_praticaAbilitata = false;
-        }
         m_evento = std::dynamic_pointer_cast<Appuntamento>(selettore.getOggettoDaAprire());
         if (!m_evento) {
             m_evento = Agenda::getNuovoAppuntamento();
@@ -67,7 +66,9 @@ void AppuntamentoView::inizializza()
                 m_evento->setPratica(pratica.get());
             pratiche.setSeleziona(false);
         }
-        if (pratiche.getOggettoDaAprire())
+        // Below a case-file screen the case file is given too. Set after
+        // edit mode was entered above: only the edit button enables it again.
+        if (praticaData || pratiche.getOggettoDaAprire())
             m_praticaAbilitata = false;
 
         setTitolo(QString());
@@ -81,6 +82,7 @@ void AppuntamentoView::abilitaCampi()
 {
     m_evento->setApertoGUI(true);
     m_rinviaVisibile = false;
+    m_praticaAbilitata = true;
     aggiornaInModifica();
     emit campiCambiati();
 }
@@ -154,8 +156,14 @@ void AppuntamentoView::scegliTipo(const QString &tipo)
 {
     if (!m_evento || !isInModifica())
         return;
-    m_evento->setCategoria(tipo);
-    emit campiCambiati();
+    GestoreEccezioni::proteggiGui([&] {
+        // Only the drop-down's four types name a page.
+        const QString pagina = Stats::paginaTipoAppuntamento(tipo);
+        if (!pagina.isEmpty())
+            GestoreStatistiche::registra(pagina);
+        m_evento->setCategoria(tipo);
+        emit campiCambiati();
+    }, this);
 }
 
 void AppuntamentoView::impostaDataInizio(const QDateTime &data)
@@ -165,9 +173,9 @@ void AppuntamentoView::impostaDataInizio(const QDateTime &data)
     GestoreEccezioni::proteggiGui([&] {
         // The day changes; start and end keep their clock times.
         const QDate giorno = data.toLocalTime().date();
-        m_dataSelezionata = CalloutData::componi(giorno, oreMinuti(m_dataSelezionata));
+        m_dataSelezionata = HelperDate::componi(giorno, oreMinuti(m_dataSelezionata));
         m_evento->setDataInizio(m_dataSelezionata);
-        m_evento->setOraFine(CalloutData::componi(giorno, oreMinuti(m_evento->getOraFine())));
+        m_evento->setOraFine(HelperDate::componi(giorno, oreMinuti(m_evento->getOraFine())));
         emit campiCambiati();
     }, this);
 }
@@ -177,7 +185,7 @@ void AppuntamentoView::impostaOraInizio(const QDateTime &ora)
     if (!m_evento || !ora.isValid())
         return;
     GestoreEccezioni::proteggiGui([&] {
-        m_dataSelezionata = CalloutData::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora));
+        m_dataSelezionata = HelperDate::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora));
         m_evento->setDataInizio(m_dataSelezionata);
         emit campiCambiati();
     }, this);
@@ -189,7 +197,7 @@ void AppuntamentoView::impostaOraFine(const QDateTime &ora)
         return;
     GestoreEccezioni::proteggiGui([&] {
         // Always on the start's day: the picker opened on the start.
-        m_evento->setOraFine(CalloutData::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora)));
+        m_evento->setOraFine(HelperDate::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora)));
         emit campiCambiati();
     }, this);
 }

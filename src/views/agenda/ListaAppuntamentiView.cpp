@@ -65,12 +65,12 @@ void ListaAppuntamentiView::nuovoAppuntamento()
     GestoreEccezioni::proteggiGui([this] {
         GestoreStatistiche::registra(Stats::NUOVO_APPUNTAMENTO);
         auto evento = Agenda::getNuovoAppuntamento();
-        // The list's day with the event's own clock times, as the start-date picker moves an event.
+        // The list's day with the event's own clock times, as the start-date
+        // picker moves an event; on a daylight-saving day a time the clocks
+        // skip becomes the next valid one.
         const QDate giorno = m_dataAttuale.toLocalTime().date();
-        const QDateTime inizio(giorno, evento->getDataInizio().toLocalTime().time());
-        const QDateTime fine(giorno, evento->getOraFine().toLocalTime().time());
-        evento->setDataInizio(inizio);
-        evento->setOraFine(fine);
+        evento->setDataInizio(HelperDate::componi(giorno, evento->getDataInizio().toLocalTime().time()));
+        evento->setOraFine(HelperDate::componi(giorno, evento->getOraFine().toLocalTime().time()));
         AppuntamentoSelector::getInstance().setOggettoDaAprire(evento);
         apriSchermata(NomiSchermate::APPUNTAMENTO);
     }, this);

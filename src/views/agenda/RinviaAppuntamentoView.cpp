@@ -2,11 +2,11 @@
 #include "views/agenda/RinviaAppuntamentoView.h"
 
 #include "common/HelperDate.h"
+#include "control/Agenda.h"
 #include "database/ResolverGenerico.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Appuntamento.h"
-#include "views/common/CalloutData.h"
 #include "views/common/PopUpOk.h"
 
 namespace {
@@ -53,7 +53,7 @@ void RinviaAppuntamentoView::impostaData(const QDateTime &data)
 {
     if (!data.isValid() || !m_dataSelezionata.isValid())
         return;
-    m_dataSelezionata = CalloutData::componi(data.toLocalTime().date(), oreMinuti(m_dataSelezionata));
+    m_dataSelezionata = HelperDate::componi(data.toLocalTime().date(), oreMinuti(m_dataSelezionata));
     emit campiCambiati();
 }
 
@@ -61,7 +61,7 @@ void RinviaAppuntamentoView::impostaOra(const QDateTime &ora)
 {
     if (!ora.isValid() || !m_dataSelezionata.isValid())
         return;
-    m_dataSelezionata = CalloutData::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora));
+    m_dataSelezionata = HelperDate::componi(m_dataSelezionata.toLocalTime().date(), oreMinuti(ora));
     emit campiCambiati();
 }
 
@@ -78,6 +78,8 @@ void RinviaAppuntamentoView::rinvia()
         copia->setDescrizione(m_descrizione);
         copia->setDataInizio(m_dataSelezionata);
         copia->setOraFine(fineCopia());
+        // The reminder comes with the event, as far ahead of the new start.
+        copia->setDataPreavviso(Agenda::getPreavvisoCopia(*m_evento, m_dataSelezionata));
         copia->copiaCollegamenti(*m_evento);
         salvaInsieme(*copia);
         m_copia = copia;
@@ -94,7 +96,7 @@ QDateTime RinviaAppuntamentoView::fineCopia() const
     const int minuti = inizio.time().hour() * 60 + inizio.time().minute() + m_differenzaOre * 60 + m_differenzaMinuti;
     const int giorni = minuti >= 0 ? minuti / 1440 : -((1439 - minuti) / 1440);
     const int resto = minuti - giorni * 1440;
-    return CalloutData::componi(inizio.date().addDays(giorni), QTime(resto / 60, resto % 60));
+    return HelperDate::componi(inizio.date().addDays(giorni), QTime(resto / 60, resto % 60));
 }
 
 void RinviaAppuntamentoView::salvaInsieme(Appuntamento &copia)

@@ -119,12 +119,7 @@ QString CalloutData::getTestoValore() const
 
 QDateTime CalloutData::componi(const QDate &giorno, const QTime &orario)
 {
-    QDateTime valore(giorno, orario);
-    if (valore.isValid())
-        return valore;
-    const int scartoPrima = QDateTime(giorno.addDays(-1), QTime(12, 0)).offsetFromUtc();
-    const qint64 comeUtc = QDateTime(giorno, orario, Qt::UTC).toMSecsSinceEpoch();
-    return QDateTime::fromMSecsSinceEpoch(comeUtc - qint64(scartoPrima) * 1000);
+    return HelperDate::componi(giorno, orario);
 }
 
 QDateTime CalloutData::valoreSpinner() const

@@ -84,9 +84,8 @@ public:
     // The cancel button: closes without commit and without data.
     Q_INVOKABLE void annulla();
 
-    // A local date-time of the given day and time of day; a time in the hour
-    // that the clocks skip is read with the offset in force before the jump
-    // (02:30 on the spring day becomes 03:30), never an invalid value.
+    // A local date-time of the given day and time of day, as
+    // HelperDate::componi makes it (the skipped and the repeated hour).
     [[nodiscard]] static QDateTime componi(const QDate &giorno, const QTime &orario);
 
 signals:
