@@ -11,6 +11,7 @@
 #include "properties/Icone.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Appuntamento.h"
+#include "objects/Autorita.h"
 #include "objects/Fase.h"
 #include "objects/Pratica.h"
 #include "objects/Soggetto.h"
@@ -459,6 +460,66 @@ private slots:
         QCOMPARE(v->getViewDatiPratica()->getTestoAutorita(), QString());
         v->getViewDatiPratica()->setOggetto(QStringLiteral("Nuovo oggetto"));
         QVERIFY(v->salva(true));
+    }
+
+    // An edit keeps the authority a phase holds when the screen could not
+    // show it: without the table, or when the table does not list it. Only
+    // an authority the user chose is written over it.
+    void autoritaNonMostrata_data()
+    {
+        QTest::addColumn<bool>("tabella");
+        QTest::addColumn<bool>("cambiaFase");
+        QTest::addColumn<int>("sceltaAutorita"); // row of the drop-down, -1 for none
+        QTest::addColumn<QStringList>("autorita"); // stored after the save, first and second phase
+        QTest::newRow("tabella mancante") << false << false << -1 << QStringList{"c1", "c2"};
+        QTest::newRow("tabella mancante, passando all'altra fase") << false << true << -1 << QStringList{"c1", "c2"};
+        QTest::newRow("autorità assente dalla tabella") << true << false << -1 << QStringList{"c1", "c2"};
+        QTest::newRow("autorità scelta dall'utente") << true << false << 0 << QStringList{"a1", "c2"};
+    }
+    void autoritaNonMostrata()
+    {
+        QFETCH(bool, tabella);
+        QFETCH(bool, cambiaFase);
+        QFETCH(int, sceltaAutorita);
+        QFETCH(QStringList, autorita);
+        Autorita::resetPerTest();
+        if (tabella)
+            SupportoRecord::scriviTabellaAutorita(ambiente.cartellaInstallazione(),
+                                                  {"'a1', 0, 'Tribunale', 1, 0, 0, 0, 0, 0, '1,2'"});
+        const auto p = pratica(3, 2014, QString(), QStringLiteral("Causa"));
+        for (const char *id : {"c1", "c2"}) {
+            auto f = std::make_shared<Fase>();
+            f->setIdTipoFase(QStringLiteral("1"));
+            f->setIdAutorita(QString::fromLatin1(id));
+            // The first phase is the most recent: the screen opens on it.
+            f->setDataInizio(QDateTime(QDate(2014, 2, QLatin1String(id) == "c1" ? 20 : 10), QTime(9, 0)));
+            p->getFasiTemporaneo()->append(f);
+        }
+        p->salva();
+        const QStringList tsFasi = valori(QStringLiteral("SELECT ts FROM fasi ORDER BY autorita"));
+        Orologio::fissa(ADESSO + 60000); // a phase written again would take this time
+
+        auto *v = apri(Pratiche::getFromId(p->getId()));
+        auto *dati = v->getViewDatiPratica();
+        QCOMPARE(avvisi, tabella ? QStringList{} : QStringList{"Database esterno non esistente"});
+        QCOMPARE(dati->getTestoAutorita(), QString());
+        if (cambiaFase) {
+            dati->sceltaFase(1);
+            dati->sceltaFase(0);
+        }
+        if (sceltaAutorita >= 0) {
+            dati->apriAutorita();
+            dati->sceltaAutorita(sceltaAutorita);
+            QCOMPARE(dati->getTestoAutorita(), QStringLiteral("Tribunale"));
+        }
+        dati->setOggetto(QStringLiteral("Nuovo oggetto"));
+        QVERIFY(v->salva(true));
+
+        QCOMPARE(valori(QStringLiteral("SELECT autorita FROM fasi ORDER BY datainizio DESC")), autorita);
+        QCOMPARE(valore(QStringLiteral("SELECT oggetto FROM pratiche")), QStringLiteral("Nuovo oggetto"));
+        if (sceltaAutorita < 0) // nothing of the phases changed: neither is sent again
+            QCOMPARE(valori(QStringLiteral("SELECT ts FROM fasi ORDER BY autorita")), tsFasi);
+        Autorita::resetPerTest();
     }
 
     void ruoliDelleRighe()
