@@ -5,6 +5,7 @@
 #include "common/HelperNumber.h"
 
 #include "M.h"
+#include "common/HelperString.h"
 #include "common/HelperURL.h"
 #include "common/HtmlEntities.h"
 #include "eccezioni/EccezioneUtente.h"
@@ -77,7 +78,7 @@ bool isNumeroDecimale(QStringView t)
 }
 
 // A character XML 1.0 can hold: tab, line feed, carriage return, and from the
-// space on, except U+FFFE and U+FFFF; a surrogate only as part of a pair.
+// space on, except U+FFFE and U+FFFF.
 bool isCarattereXML(char16_t c)
 {
     if (c < 0x20)
@@ -89,26 +90,16 @@ bool isCarattereXML(char16_t c)
 // pasted into a record, made every posted message unreadable to the peer.
 QString testoAmmesso(const QString &testo)
 {
-    const qsizetype n = testo.size();
-    auto ammesso = [&](qsizetype i) {
-        const char16_t c = testo.at(i).unicode();
-        if (QChar::isHighSurrogate(c))
-            return i + 1 < n && QChar::isLowSurrogate(testo.at(i + 1).unicode());
-        if (QChar::isLowSurrogate(c))
-            return i > 0 && QChar::isHighSurrogate(testo.at(i - 1).unicode());
-        return isCarattereXML(c);
-    };
-    qsizetype i = 0;
-    while (i < n && ammesso(i))
-        ++i;
-    if (i == n)
-        return testo;
+    // Once every half of a pair stands in its pair, each unit is judged alone.
+    const QString intero = HelperString::caratteriInteri(testo);
+    const auto ammesso = [](QChar c) { return isCarattereXML(c.unicode()); };
+    if (std::all_of(intero.begin(), intero.end(), ammesso))
+        return intero;
     QString r;
-    r.reserve(n);
-    r.append(QStringView(testo).left(i));
-    for (; i < n; ++i)
-        if (ammesso(i))
-            r.append(testo.at(i));
+    r.reserve(intero.size());
+    for (const QChar c : intero)
+        if (ammesso(c))
+            r.append(c);
     return r;
 }
 

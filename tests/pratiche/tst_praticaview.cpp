@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "SupportoPratiche.h"
+#include "testlib/AppFinestra.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
@@ -31,6 +32,7 @@
 #include "views/pratiche/EventiPraticaView.h"
 #include "views/pratiche/PraticaView.h"
 #include "views/pratiche/PraticheView.h"
+#include "views/OrvanHomeView.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -685,4 +687,59 @@ private slots:
 };
 
 ORVAN_TEST(TestStatistichePratiche)
+
+// The series field in the real window, typed with real keys: its limit of
+// five never leaves half a character, so the field, the record, the file and
+// the list all hold the same text.
+class TestSeriePratica : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    void init() { ambiente.azzera(); }
+
+    void serieDigitata_data()
+    {
+        const QString emoji = QStringLiteral(u"\U0001F600");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("serie");
+        QTest::newRow("emoji al limite: lasciata fuori") << "ABCD" + emoji << "ABCD";
+        QTest::newRow("emoji prima del limite: intera") << "AB" + emoji + "CD" << "AB" + emoji + "C";
+        QTest::newRow("emoji oltre un'altra al limite") << "ABC" + emoji + emoji << "ABC" + emoji;
+        QTest::newRow("lettere accentate") << QStringLiteral("Àèìòùé") << QStringLiteral("Àèìòù");
+    }
+    void serieDigitata()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QString, serie);
+        AppFinestra app;
+        QVERIFY(app.entraFinoAllaHome());
+        app.schermata<OrvanHomeView>()->premi(QStringLiteral("Pratiche"));
+        QVERIFY(app.attendiPagina(NomiSchermate::PRATICHE));
+        QVERIFY(app.clic("btnNuovo"));
+        QTRY_VERIFY(app.schermata<PraticheView>()->getCalloutClassi()->isAperto());
+        app.schermata<PraticheView>()->scegliClasse(0);
+        QVERIFY(app.attendiPagina(NomiSchermate::PRATICA));
+        auto *dati = app.schermata<PraticaView>()->getViewDatiPratica();
+        QTRY_VERIFY(dati->getCalloutNuovaFase()->isAperto());
+        dati->getCalloutNuovaFase()->scegli(0);
+        QTRY_VERIFY(!dati->getCalloutNuovaFase()->isAperto());
+
+        auto *campo = app.elemento("serie");
+        QVERIFY(app.scrivi(campo, digitato));
+        QCOMPARE(campo->property("text").toString(), serie);
+        QCOMPARE(dati->getSerie(), serie);
+        QVERIFY(app.scrivi(app.elemento("numero"), QStringLiteral("1")));
+        QVERIFY(app.clic("btnSalva"));
+
+        QVERIFY(app.attendiPagina(NomiSchermate::PRATICHE));
+        QCOMPARE(valori(QStringLiteral("SELECT serie FROM pratiche")), QStringList{serie});
+        const QString anno = QString::number(Orologio::adessoData().date().year());
+        QCOMPARE(app.schermata<PraticheView>()->getPratiche()->get<Pratica>(0)->getNumeroSerieAnno(),
+                 QStringLiteral("1/") + serie + QLatin1Char('/') + anno);
+    }
+};
+
+ORVAN_TEST(TestSeriePratica)
 #include "tst_praticaview.moc"
