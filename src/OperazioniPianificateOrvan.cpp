@@ -12,6 +12,7 @@
 #include "control/Tariffa2014.h"
 #include "database/AggiornamentoOrvan.h"
 #include "database/ComuniBundle.h"
+#include "database/ErroriDatabase.h"
 #include "database/FileDatabase.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
@@ -42,6 +43,7 @@ void OperazioniPianificateOrvan::collegaLivelli()
     Definizioni::registraClasse<Tariffa2014>(Definizioni::TARIFFA2014);
     Definizioni::registraClasse<Tariffa2014Variazione>(Definizioni::TARIFFA2014VARIAZIONE);
     GestoreEccezioni::setAvviso([](const QString &testo, QObject *contenitore) { PopUpOk::show(testo, contenitore); });
+    GestoreEccezioni::setTraduttore(&ErroriDatabase::testoPerUtente);
 }
 
 void OperazioniPianificateOrvan::avvioApplicazione()

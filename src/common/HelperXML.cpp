@@ -8,6 +8,7 @@
 #include "common/HelperString.h"
 #include "common/HelperURL.h"
 #include "common/HtmlEntities.h"
+#include "common/Log.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "listeners/RiferimentoListener.h"
 
@@ -449,7 +450,7 @@ std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString
     // A first pass with the stream reader refuses a DOCTYPE (entity expansion)
     // and a nesting deeper than any document of ours, which the document model
     // takes a time growing with the square of the depth to build. Syntax errors
-    // are left to the document model, which reports them in its own words.
+    // are left to the document model, which tells where they are.
     // It also counts the nodes the document model would build, so that a
     // reply within the size cap cannot take the memory of the device.
     QXmlStreamReader lettore(testo);
@@ -463,10 +464,11 @@ std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString
     }
     QDomDocument doc;
     QString messaggio;
-    if (!doc.setContent(testo, &messaggio)) {
-        if (errore)
-            *errore = messaggio;
-        return std::nullopt;
+    int riga = 0;
+    int colonna = 0;
+    if (!doc.setContent(testo, &messaggio, &riga, &colonna)) {
+        qCDebug(logXml).noquote() << "XML non valido alla riga" << riga << "colonna" << colonna << "-" << messaggio;
+        return rifiuta(errore, ERRORE_SINTASSI.arg(riga).arg(colonna));
     }
     return doc;
 }
@@ -535,11 +537,11 @@ std::shared_ptr<const DocumentoXML> HelperXML::leggiSicuroFiltrato(const QString
 QDomDocument HelperXML::getXMLdaFileSincrono(const QString &file)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EccezioneUtente(f.errorString());
-    const QByteArray dati = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EccezioneUtente(f.errorString());
+    const QByteArray dati = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (f.error() != QFileDevice::NoError) {
+        qCDebug(logFile).noquote() << "File non letto:" << file << f.errorString();
+        throw EccezioneUtente(M::m(HelperFile::ERRORE_LETTURA) + HelperFile::getSoloNomeFile(file));
+    }
     f.close();
     return documentoDaFile(QString::fromUtf8(dati));
 }
