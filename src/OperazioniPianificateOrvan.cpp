@@ -7,8 +7,12 @@
 #include "common/HelperAS.h"
 #include "common/Preferenze.h"
 #include "common/Singleton.h"
+#include "control/Contributo.h"
+#include "control/DannoBiologico.h"
+#include "control/Tariffa2014.h"
 #include "database/AggiornamentoOrvan.h"
 #include "database/ComuniBundle.h"
+#include "database/ErroriDatabase.h"
 #include "database/FileDatabase.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestVari.h"
@@ -30,7 +34,16 @@ void OperazioniPianificateOrvan::collegaLivelli()
 {
     // The record classes also answer the resolver's phase-type lookups.
     registraOggettiOrvan();
+    // The calculators' rows live above the records, so the frame names them:
+    // the factory then answers for them before any of their tables is read.
+    Definizioni::registraClasse<DannoTabella>(Definizioni::DANNOTABELLA);
+    Definizioni::registraClasse<DannoBiologico>(Definizioni::DANNOBIOLOGICO);
+    Definizioni::registraClasse<ContributoUnificato>(Definizioni::CONTRIBUTOUNIFICATO);
+    Definizioni::registraClasse<ContributoRiduzione>(Definizioni::CONTRIBUTORIDUZIONE);
+    Definizioni::registraClasse<Tariffa2014>(Definizioni::TARIFFA2014);
+    Definizioni::registraClasse<Tariffa2014Variazione>(Definizioni::TARIFFA2014VARIAZIONE);
     GestoreEccezioni::setAvviso([](const QString &testo, QObject *contenitore) { PopUpOk::show(testo, contenitore); });
+    GestoreEccezioni::setTraduttore(&ErroriDatabase::testoPerUtente);
 }
 
 void OperazioniPianificateOrvan::avvioApplicazione()

@@ -13,8 +13,9 @@ public:
     // Installs the product hooks in place of a plain instance made earlier.
     static OperazioniPianificate &getInstance();
 
-    // The record classes into the record factory, the OK box as the way
-    // errors reach the user. Run by the start-up; the tests' fixture runs it too.
+    // The record classes and the calculators' rows into the record factory,
+    // the OK box as the way errors reach the user, the database's failures in
+    // Italian words. Run by the start-up; the tests' fixture runs it too.
     static void collegaLivelli();
 
     void avvioApplicazione() override;

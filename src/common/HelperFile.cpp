@@ -44,7 +44,8 @@ QString sottocartella(const QString &padre, const QString &nome)
     }
     if (::mkdir(QFile::encodeName(percorso).constData(), S_IRWXU) != 0) {
         const int e = errno;
-        throw EccezioneUtente(M::m(M::HELPERFILE_ERRORE_CREAZIONE) + QStringLiteral(": ") + qt_error_string(e));
+        qCDebug(logFile).noquote() << "Cartella non creata:" << percorso << qt_error_string(e);
+        throw EccezioneUtente(M::m(M::HELPERFILE_ERRORE_CREAZIONE) + QStringLiteral(": ") + HelperFile::descrizioneErrno(e));
     }
     if (!QFileInfo(percorso).isDir())
         throw EccezioneUtente(M::m(M::HELPERFILE_ERRORE_CREAZIONE_CARTELLA));
@@ -60,22 +61,33 @@ qsizetype ultimoSeparatore(const QString &percorso)
 void HelperFile::scriviByteSuFile(const QString &file, const QByteArray &bytes)
 {
     QSaveFile f(file);
+    const auto fallito = [&] {
+        qCDebug(logFile).noquote() << "File non scritto:" << file << f.errorString();
+        f.cancelWriting();
+        return EccezioneUtente(M::m(ERRORE_SCRITTURA) + getSoloNomeFile(file));
+    };
     // QSaveFile writes a temporary file beside the target and renames it on commit.
-    if (!f.open(QIODevice::WriteOnly))
-        throw EccezioneUtente(f.errorString());
-    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        const QString errore = f.errorString();
-        f.cancelWriting();
-        throw EccezioneUtente(errore);
-    }
-    if (f.write(bytes) != bytes.size()) {
-        const QString errore = f.errorString();
-        f.cancelWriting();
-        throw EccezioneUtente(errore);
-    }
-    if (!f.commit())
-        throw EccezioneUtente(f.errorString());
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || f.write(bytes) != bytes.size() || !f.commit())
+        throw fallito();
     qCDebug(logFile).noquote() << "Scritti" << bytes.size() << "byte, dimensione del file" << QFileInfo(file).size();
+}
+
+QString HelperFile::descrizioneErrno(int numero)
+{
+    switch (numero) {
+    case EACCES:
+    case EPERM: return QStringLiteral("permesso negato");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("spazio esaurito sul dispositivo");
+    case EROFS: return QStringLiteral("la memoria è in sola lettura");
+    case ENOENT: return QStringLiteral("percorso non trovato");
+    case ENOTDIR: return QStringLiteral("una parte del percorso non è una cartella");
+    case ENAMETOOLONG: return QStringLiteral("nome troppo lungo");
+    case EEXIST: return QStringLiteral("esiste già");
+    case EIO: return QStringLiteral("errore di lettura o scrittura della memoria");
+    default: return QStringLiteral("errore di sistema numero ") + QString::number(numero);
+    }
 }
 
 void HelperFile::rendiPrivato(const QString &file)

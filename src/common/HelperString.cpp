@@ -49,3 +49,26 @@ QString HelperString::rimuoviTag(const QString &testo)
     }
     return r;
 }
+
+QString HelperString::caratteriInteri(const QString &testo)
+{
+    const qsizetype n = testo.size();
+    const auto intero = [&](qsizetype i) {
+        const QChar c = testo.at(i);
+        if (c.isHighSurrogate())
+            return i + 1 < n && testo.at(i + 1).isLowSurrogate();
+        if (c.isLowSurrogate())
+            return i > 0 && testo.at(i - 1).isHighSurrogate();
+        return true;
+    };
+    qsizetype i = 0;
+    while (i < n && intero(i))
+        ++i;
+    if (i == n)
+        return testo;
+    QString r = testo.left(i);
+    for (; i < n; ++i)
+        if (intero(i))
+            r.append(testo.at(i));
+    return r;
+}

@@ -15,4 +15,8 @@ public:
     static QString rimpiazza(const QString &testo, const QString &pattern, const QString &sostituto);
     // Every stretch from a "<" up to and including the next ">" removed.
     static QString rimuoviTag(const QString &testo);
+    // The text without the halves of a surrogate pair that stand alone (what
+    // a cut in the middle of a character leaves): no character, and stored
+    // by the database engine as "?".
+    static QString caratteriInteri(const QString &testo);
 };

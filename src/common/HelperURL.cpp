@@ -311,10 +311,8 @@ void HelperURL::interrompi(bool scaduto)
     m_reply->abort(); // finished follows, and concludi reports why
 }
 
-QString HelperURL::descrizioneErrore(int codice, const QString &testoTecnico)
+QString HelperURL::descrizioneErrore(int codice)
 {
-    // The user reads Italian; Qt's own text stays in brackets for whoever
-    // has to look into it.
     QString testo;
     switch (codice) {
     case QNetworkReply::ConnectionRefusedError: testo = QStringLiteral("connessione rifiutata dal server"); break;
@@ -339,8 +337,6 @@ QString HelperURL::descrizioneErrore(int codice, const QString &testoTecnico)
             testo = QStringLiteral("errore di rete");
         break;
     }
-    if (!testoTecnico.isEmpty())
-        testo += QStringLiteral(" (") + testoTecnico + QLatin1Char(')');
     return testo;
 }
 
@@ -365,13 +361,13 @@ void HelperURL::concludi()
     } else if (m_troppoGrande) {
         m_listener->errore(EccezioneUtente(ERRORE_RISPOSTA_TROPPO_GRANDE.arg(limiteRisposta() / (1024.0 * 1024.0))));
     } else if (codice != QNetworkReply::NoError) {
+        // The user reads Italian; Qt's own words are for whoever looks into it.
+        qCDebug(logRete).noquote() << "HelperURL: richiesta non riuscita:" << int(codice) << testoErrore
+                                   << m_erroreSicurezza;
         if (!m_erroreSicurezza.isEmpty() || codice == QNetworkReply::SslHandshakeFailedError)
-            m_listener->errore(EccezioneUtente(QStringLiteral("Connessione sicura non riuscita (")
-                                               + (m_erroreSicurezza.isEmpty() ? testoErrore : m_erroreSicurezza)
-                                               + QLatin1Char(')')));
+            m_listener->errore(EccezioneUtente(ERRORE_CONNESSIONE_SICURA));
         else
-            m_listener->errore(EccezioneUtente(ERRORE_TRASMISSIONE + QStringLiteral(": ")
-                                               + descrizioneErrore(int(codice), testoErrore)));
+            m_listener->errore(EccezioneUtente(ERRORE_TRASMISSIONE + QStringLiteral(": ") + descrizioneErrore(int(codice))));
     } else if (m_esito == Esito::Download) {
         if (!m_fileDownload.isEmpty()) {
             try {

@@ -49,6 +49,11 @@ public:
     static inline const QString ERRORE_RICHIESTA_IN_CORSO = QStringLiteral("Una richiesta è già in corso");
     static inline const QString ERRORE_DOCUMENTO_MANCANTE = QStringLiteral("Nessun documento XML da inviare");
     static inline const QString ERRORE_RETE_ASSENTE = QStringLiteral("Rete non disponibile");
+    // A secure connection refused (a certificate not trusted, most often):
+    // not a server out of reach, so it carries no 2032.
+    static inline const QString ERRORE_CONNESSIONE_SICURA =
+        QStringLiteral("Connessione sicura non riuscita: il server non ha presentato un certificato valido. "
+                       "Controlla l'indirizzo del server e la data del dispositivo, poi riprova.");
 
     static constexpr int TIMEOUT_DEFAULT_MS = 60000;
     static constexpr qint64 LIMITE_RISPOSTA_DEFAULT = 32LL * 1024 * 1024;
@@ -81,8 +86,8 @@ public:
     [[nodiscard]] static qint64 getLimiteRisposta();
     static void resetPerTest();
 
-    // The Italian words for a transport failure, with Qt's text in brackets.
-    [[nodiscard]] static QString descrizioneErrore(int codice, const QString &testoTecnico);
+    // The Italian words for a transport failure; Qt's own text goes to the trace.
+    [[nodiscard]] static QString descrizioneErrore(int codice);
 
     // Name/value pairs in application/x-www-form-urlencoded form.
     [[nodiscard]] static QByteArray codificaForm(const QList<QPair<QString, QString>> &coppie);

@@ -5,8 +5,10 @@
 #include "common/HelperNumber.h"
 
 #include "M.h"
+#include "common/HelperString.h"
 #include "common/HelperURL.h"
 #include "common/HtmlEntities.h"
+#include "common/Log.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "listeners/RiferimentoListener.h"
 
@@ -77,7 +79,7 @@ bool isNumeroDecimale(QStringView t)
 }
 
 // A character XML 1.0 can hold: tab, line feed, carriage return, and from the
-// space on, except U+FFFE and U+FFFF; a surrogate only as part of a pair.
+// space on, except U+FFFE and U+FFFF.
 bool isCarattereXML(char16_t c)
 {
     if (c < 0x20)
@@ -89,26 +91,16 @@ bool isCarattereXML(char16_t c)
 // pasted into a record, made every posted message unreadable to the peer.
 QString testoAmmesso(const QString &testo)
 {
-    const qsizetype n = testo.size();
-    auto ammesso = [&](qsizetype i) {
-        const char16_t c = testo.at(i).unicode();
-        if (QChar::isHighSurrogate(c))
-            return i + 1 < n && QChar::isLowSurrogate(testo.at(i + 1).unicode());
-        if (QChar::isLowSurrogate(c))
-            return i > 0 && QChar::isHighSurrogate(testo.at(i - 1).unicode());
-        return isCarattereXML(c);
-    };
-    qsizetype i = 0;
-    while (i < n && ammesso(i))
-        ++i;
-    if (i == n)
-        return testo;
+    // Once every half of a pair stands in its pair, each unit is judged alone.
+    const QString intero = HelperString::caratteriInteri(testo);
+    const auto ammesso = [](QChar c) { return isCarattereXML(c.unicode()); };
+    if (std::all_of(intero.begin(), intero.end(), ammesso))
+        return intero;
     QString r;
-    r.reserve(n);
-    r.append(QStringView(testo).left(i));
-    for (; i < n; ++i)
-        if (ammesso(i))
-            r.append(testo.at(i));
+    r.reserve(intero.size());
+    for (const QChar c : intero)
+        if (ammesso(c))
+            r.append(c);
     return r;
 }
 
@@ -458,7 +450,7 @@ std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString
     // A first pass with the stream reader refuses a DOCTYPE (entity expansion)
     // and a nesting deeper than any document of ours, which the document model
     // takes a time growing with the square of the depth to build. Syntax errors
-    // are left to the document model, which reports them in its own words.
+    // are left to the document model, which tells where they are.
     // It also counts the nodes the document model would build, so that a
     // reply within the size cap cannot take the memory of the device.
     QXmlStreamReader lettore(testo);
@@ -472,10 +464,11 @@ std::optional<QDomDocument> HelperXML::parseSicuro(const QString &testo, QString
     }
     QDomDocument doc;
     QString messaggio;
-    if (!doc.setContent(testo, &messaggio)) {
-        if (errore)
-            *errore = messaggio;
-        return std::nullopt;
+    int riga = 0;
+    int colonna = 0;
+    if (!doc.setContent(testo, &messaggio, &riga, &colonna)) {
+        qCDebug(logXml).noquote() << "XML non valido alla riga" << riga << "colonna" << colonna << "-" << messaggio;
+        return rifiuta(errore, ERRORE_SINTASSI.arg(riga).arg(colonna));
     }
     return doc;
 }
@@ -544,11 +537,11 @@ std::shared_ptr<const DocumentoXML> HelperXML::leggiSicuroFiltrato(const QString
 QDomDocument HelperXML::getXMLdaFileSincrono(const QString &file)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EccezioneUtente(f.errorString());
-    const QByteArray dati = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EccezioneUtente(f.errorString());
+    const QByteArray dati = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (f.error() != QFileDevice::NoError) {
+        qCDebug(logFile).noquote() << "File non letto:" << file << f.errorString();
+        throw EccezioneUtente(M::m(HelperFile::ERRORE_LETTURA) + HelperFile::getSoloNomeFile(file));
+    }
     f.close();
     return documentoDaFile(QString::fromUtf8(dati));
 }

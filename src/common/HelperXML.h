@@ -72,7 +72,9 @@ public:
     // declaration is refused, so entity definitions can never be expanded, and
     // so are a nesting deeper than PROFONDITA_MASSIMA and more nodes (elements,
     // attributes, texts, comments, processing instructions) than NODI_MASSIMI.
-    // On failure returns none and puts the parser's message in *errore.
+    // On failure returns none and puts the reason in *errore, in Italian
+    // (ERRORE_SINTASSI with the place of a syntax error); the parser's own
+    // words go to the trace.
     [[nodiscard]] static std::optional<QDomDocument> parseSicuro(const QString &testo, QString *errore);
 
     // As parseSicuro, with the same refusals and the same texts, in one pass
@@ -84,6 +86,7 @@ public:
     [[nodiscard]] static std::shared_ptr<const DocumentoXML>
     leggiSicuroFiltrato(const QString &testo, QString *errore, const std::function<bool(QStringView)> &tieni);
 
+    static inline const QString ERRORE_SINTASSI = QStringLiteral("testo non XML valido alla riga %1, colonna %2");
     static inline const QString ERRORE_DTD = QStringLiteral("dichiarazione del tipo di documento non ammessa");
     static inline const QString ERRORE_PROFONDITA = QStringLiteral("elementi annidati oltre %1 livelli");
     static constexpr int PROFONDITA_MASSIMA = 256;

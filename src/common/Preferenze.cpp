@@ -6,6 +6,7 @@
 #include "common/DefinizioniCommon.h"
 #include "common/HelperFile.h"
 #include "common/HelperNumber.h"
+#include "common/Log.h"
 #include "common/OperazioniPianificate.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,12 @@ constexpr std::chrono::milliseconds ETA_BLOCCO_ABBANDONATO{2000};
 
 // QSettings waits for a lock until it is 30 seconds old, so a lock left by a
 // killed run would stall the first write of the next start. Its owner is gone
-// when its process is gone, when it is old, or when it names this very run (a
-// restart may reuse the pid, and this run holds no lock yet): take it over.
+// when its process is gone, when it is old, when it names this very run (a
+// restart may reuse the pid, and this run holds no lock yet), or when it
+// names nobody: a run killed between creating the lock and writing its name
+// into it leaves it empty, and nobody could ever tell its owner. Such a lock
+// is taken over; removing it goes through the system's own lock on the file,
+// which a live owner still holds, so a live owner's lock is never removed.
 void riprendiBloccoAbbandonato(const QString &file)
 {
     QLockFile blocco(file + QStringLiteral(".lock"));
@@ -40,12 +45,18 @@ void riprendiBloccoAbbandonato(const QString &file)
         blocco.unlock();
         return;
     }
+    if (blocco.error() != QLockFile::LockFailedError)
+        return;
     qint64 pid = 0;
     QString host;
     QString programma;
-    if (blocco.error() == QLockFile::LockFailedError && blocco.getLockInfo(&pid, &host, &programma)
-        && pid == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName())
-        blocco.removeStaleLockFile();
+    const bool leggibile = blocco.getLockInfo(&pid, &host, &programma);
+    const bool nostro = leggibile && pid == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName();
+    if (!leggibile || nostro) {
+        const bool ripreso = blocco.removeStaleLockFile();
+        qCDebug(logFile).noquote() << (ripreso ? "Preferenze: blocco abbandonato ripreso"
+                                               : "Preferenze: blocco abbandonato non rimosso");
+    }
 }
 
 // The store is reopened when the data folder changes (tests move it).

@@ -8,14 +8,13 @@
 #include <QString>
 #include <memory>
 
-// The rows of one query on a shipped reference table, as records of T. The
+// The rows of one query on a shipped reference table, as records of T, the
+// class the start-up registered under `tipo` in the record factory. The
 // read-only connection is closed as soon as the rows are read; a missing
 // file or a failing query throws and nothing is returned.
 template<class T>
 QList<std::shared_ptr<T>> leggiTabellaEsterna(const QString &file, const QString &sql, int tipo)
 {
-    // The record factory learns the row class here, where it is first needed.
-    Definizioni::registraClasse<T>(tipo);
     ResolverGenerico &resolver = ResolverGenerico::getInstance();
     ListaOggetti righe;
     {

@@ -10,6 +10,12 @@ GestoreEccezioni::Avviso &avviso()
     return a;
 }
 
+GestoreEccezioni::Traduttore &traduttore()
+{
+    static GestoreEccezioni::Traduttore t;
+    return t;
+}
+
 QString messaggio(const std::exception &errore)
 {
     if (const auto *u = dynamic_cast<const EccezioneUtente *>(&errore))
@@ -21,13 +27,32 @@ QString messaggio(const std::exception &errore)
 void GestoreEccezioni::gestisciEccezioneGui(const std::exception &errore, QObject *contenitore) noexcept
 {
     try {
-        const QString testo = messaggio(errore);
+        const QString testo = testoPerUtente(errore);
         if (avviso())
             avviso()(testo, contenitore);
-        qCDebug(logEccezioni).noquote() << testo;
+        // The failure's own words, which the user may not have read.
+        qCDebug(logEccezioni).noquote() << messaggio(errore);
     } catch (...) {
         // Nothing may escape the last handler.
     }
+}
+
+void GestoreEccezioni::setTraduttore(Traduttore t)
+{
+    traduttore() = std::move(t);
+}
+
+QString GestoreEccezioni::testoPerUtente(const std::exception &errore) noexcept
+{
+    try {
+        if (traduttore())
+            if (std::optional<QString> testo = traduttore()(errore))
+                return *testo;
+        if (const auto *u = dynamic_cast<const EccezioneUtente *>(&errore))
+            return u->getMessage();
+    } catch (...) {
+    }
+    return ERRORE_IMPREVISTO;
 }
 
 void GestoreEccezioni::setAvviso(Avviso a)

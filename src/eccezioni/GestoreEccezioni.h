@@ -6,6 +6,7 @@
 #include <QObject>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The last step of every error handling: show the message to the user, or
@@ -18,6 +19,20 @@ public:
     // meant for the user only goes to the trace.
     using Avviso = std::function<void(const QString &testo, QObject *contenitore)>;
     static void setAvviso(Avviso avviso);
+
+    // What the user reads for a failure whose own text is internal (an
+    // engine's, a closed database's): the data layer knows them, and the
+    // frame installs its translation at start-up. None: the failure's own text.
+    using Traduttore = std::function<std::optional<QString>(const std::exception &errore)>;
+    static void setTraduttore(Traduttore traduttore);
+
+    static inline const QString ERRORE_IMPREVISTO =
+        QStringLiteral("Errore imprevisto: riprova; se l'errore si ripete, chiudi e riapri l'app.");
+    // The Italian text to show for a failure: the installed translation, else
+    // the message of one of ours, else ERRORE_IMPREVISTO (the text of an
+    // error that is not ours is never the user's to read). The caller traces
+    // the failure's own words. Never throws.
+    [[nodiscard]] static QString testoPerUtente(const std::exception &errore) noexcept;
 
     static void gestisciEccezioneGui(const std::exception &errore, QObject *contenitore = nullptr) noexcept;
     static void gestisciEccezioneNascosta(const std::exception &errore) noexcept;
@@ -48,7 +63,7 @@ public:
         } catch (const std::exception &e) {
             gestisciEccezioneGui(e, contenitore);
         } catch (...) {
-            gestisciEccezioneGui(EccezioneUtente(QStringLiteral("Errore sconosciuto")), contenitore);
+            gestisciEccezioneGui(EccezioneUtente(ERRORE_IMPREVISTO), contenitore);
         }
         return false;
     }

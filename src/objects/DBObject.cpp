@@ -3,6 +3,7 @@
 
 #include "M.h"
 #include "common/HelperNumber.h"
+#include "common/HelperString.h"
 #include "common/HelperXML.h"
 #include "common/Log.h"
 #include "common/Orologio.h"
@@ -205,12 +206,14 @@ QString DBObject::limita(const QString &testo, int n)
 {
     if (testo.isNull())
         return QStringLiteral("");
-    if (testo.size() <= n)
-        return testo;
-    // Never half a surrogate pair: the engine would store "?" for it, and the
-    // row would differ from the record in memory.
-    const qsizetype fine = n > 0 && testo.at(n - 1).isHighSurrogate() ? n - 1 : n;
-    return testo.left(fine);
+    // Never half a surrogate pair, neither one handed over (a field cut at
+    // its limit) nor one made by the cut: the engine would store "?" for it,
+    // and the row would differ from the record in memory.
+    const QString intero = HelperString::caratteriInteri(testo);
+    if (intero.size() <= n)
+        return intero;
+    const qsizetype fine = n > 0 && intero.at(n - 1).isHighSurrogate() ? n - 1 : n;
+    return intero.left(fine);
 }
 
 QString DBObject::getStringa(const QVariant &valore)

@@ -170,7 +170,8 @@ public:
 
     // ---- Helpers shared by the record classes
     // The first n UTF-16 units, one fewer when the cut would halve a
-    // surrogate pair; no text gives "".
+    // surrogate pair, after dropping any half that stands alone; no text
+    // gives "".
     [[nodiscard]] static QString limita(const QString &testo, int n);
     [[nodiscard]] static QString getStringa(const QVariant &valore);
     [[nodiscard]] static bool getBoolean(const QVariant &valore);

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "skins/StatoSkinTesto.h"
 
+#include "common/HelperString.h"
 #include "properties/Colors.h"
 
 StatoSkinTesto::StatoSkinTesto(QObject *parent) : QObject(parent)
 {
     connect(&Colors::getInstance(), &Colors::foregroundCambiato, this, &StatoSkinTesto::coloriCambiati);
     connect(&Colors::getInstance(), &Colors::backgroundCambiato, this, &StatoSkinTesto::coloriCambiati);
+}
+
+QString StatoSkinTesto::caratteriInteri(const QString &testo)
+{
+    return HelperString::caratteriInteri(testo);
 }
 
 void StatoSkinTesto::setTipo(Tipo tipo)

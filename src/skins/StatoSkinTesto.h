@@ -39,6 +39,10 @@ public:
 
     explicit StatoSkinTesto(QObject *parent = nullptr);
 
+    // What a field keeps of a user edit: a limit that cut a character in two
+    // left its first half, which is no character.
+    [[nodiscard]] Q_INVOKABLE static QString caratteriInteri(const QString &testo);
+
     [[nodiscard]] Tipo getTipo() const { return m_tipo; }
     void setTipo(Tipo tipo);
     [[nodiscard]] QColor getColoreContenuto() const { return m_coloreContenuto; }

@@ -14,6 +14,16 @@ TextField {
         coloreContenuto: campo.coloreContenuto
     }
     color: stato.coloreTestoLeggibile
+    // The limit counts UTF-16 units and may keep the first half of a
+    // character typed at its edge: the field drops it, the character is left out.
+    onTextEdited: {
+        const intero = stato.caratteriInteri(text)
+        if (intero !== text) {
+            const cursore = cursorPosition - (text.length - intero.length)
+            text = intero
+            cursorPosition = Math.max(0, cursore)
+        }
+    }
 
     background: Rectangle {
         implicitWidth: 200

@@ -12,6 +12,7 @@
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
+#include "eccezioni/GestoreEccezioni.h"
 #include "objects/Appuntamento.h"
 #include "objects/Comune.h"
 #include "objects/Fase.h"
@@ -141,7 +142,7 @@ void GestoreSync::iniziaSync(const QString &password)
         }
         invia(messaggio);
     } catch (const std::exception &e) {
-        terminaConErrore(EccezioneUtente::da(e));
+        terminaConErrore(e);
     }
 }
 
@@ -208,7 +209,7 @@ void GestoreSync::elabora(const std::function<MessaggiSync::Risposta()> &leggi)
             break;
         }
     } catch (const std::exception &e) {
-        terminaConErrore(EccezioneUtente::da(e));
+        terminaConErrore(e);
     } catch (...) {
         terminaConErrore(EccezioneUtente(M::m(TestiSync::RISPOSTA_NON_SUPPORTATA)));
     }
@@ -435,12 +436,18 @@ void GestoreSync::invia(const QString &testo)
 
 void GestoreSync::errore(const EccezioneUtente &errore)
 {
-    // Every failure of the transport carries the stream-error code; the user
-    // is better served by the hint about address, desktop program and firewall.
-    if (errore.getMessage().contains(TestiSync::CODICE_TRASMISSIONE))
+    const QString &testo = errore.getMessage();
+    if (testo.contains(TestiSync::CODICE_TRASMISSIONE)) {
+        // Every failure of the transport carries the stream-error code; the user
+        // is better served by the hint about address, desktop program and firewall.
+        qCDebug(logSync).noquote() << testo;
         m_listener->errore(EccezioneUtente(M::m(TestiSync::SERVER_IRRAGGIUNGIBILE)));
-    else
+    } else if (testo.startsWith(M::m(M::HELPERURL_ERRORE_PARSE_XML)) || testo == M::m(M::HELPERURL_RISPOSTA_VUOTA)) {
+        // Something other than the desktop program answered: where to look.
+        m_listener->errore(EccezioneUtente(testo + M::m(TestiSync::RISPOSTA_ESTRANEA)));
+    } else {
         m_listener->errore(errore);
+    }
     termina();
 }
 
@@ -452,10 +459,16 @@ void GestoreSync::richiedi(const QString &, Risposta risposta)
 
 // ---- End
 
-void GestoreSync::terminaConErrore(const EccezioneUtente &errore)
+void GestoreSync::terminaConErrore(const std::exception &errore)
 {
+    // A closed database, the engine's English, an error not of ours: the
+    // user reads Italian words, the trace keeps the failure's own.
+    const EccezioneUtente propria = EccezioneUtente::da(errore);
+    const QString testo = GestoreEccezioni::testoPerUtente(errore);
+    if (testo != propria.getMessage())
+        qCDebug(logSync).noquote() << propria.getMessage();
     termina();
-    m_listener->errore(errore);
+    m_listener->errore(EccezioneUtente(testo, propria.getErrorID()));
 }
 
 void GestoreSync::terminaCompletato()

@@ -80,7 +80,7 @@ private:
     [[nodiscard]] ListaModifiche leggiModifiche() const;
     void invia(const QDomDocument &messaggio);
     void invia(const QString &testo);
-    void terminaConErrore(const EccezioneUtente &errore);
+    void terminaConErrore(const std::exception &errore);
     void terminaCompletato();
     void termina();
     void rilasciaSeFinito();

@@ -38,6 +38,10 @@ inline const QString PRATICA_DEL_RAMO = QStringLiteral("%1 (ramo %2)");
 inline const QString RISPOSTA_NON_SUPPORTATA = QStringLiteral("Risposta non supportata");
 inline const QString ERRORE_ELIMINAZIONE = QStringLiteral("Errore di eliminazione dalla tabella ");
 inline const QString SENZA_DATA_SYNC = QStringLiteral("Il server non ha comunicato la data di ultima sincronizzazione");
+// After the text of a reply that is no message of the desktop program.
+inline const QString RISPOSTA_ESTRANEA =
+    QStringLiteral(". Controlla che l'indirizzo del server sia quello del PC su cui è avviata la funzione SYNC, "
+                   "poi ripeti la sincronizzazione.");
 inline const QString CODICE_TRASMISSIONE = QStringLiteral("2032");
 inline const QString SERVER_IRRAGGIUNGIBILE =
     QStringLiteral("Controlla che l'indirizzo server sia giusto, che sul PC sia stata avviata la funzione SYNC e che "

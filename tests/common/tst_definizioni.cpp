@@ -2,11 +2,27 @@
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
+#include "OperazioniPianificateOrvan.h"
+#include "coerenza/ElementoCoerenza.h"
 #include "common/Definizioni.h"
+#include "control/Contributo.h"
+#include "control/DannoBiologico.h"
+#include "control/Tariffa2014.h"
 #include "eccezioni/EccezioneUtente.h"
+#include "objects/Appuntamento.h"
+#include "objects/Autorita.h"
+#include "objects/Comune.h"
 #include "objects/DBObject.h"
+#include "objects/Fase.h"
+#include "objects/Modifica.h"
+#include "objects/Nota.h"
+#include "objects/Pratica.h"
+#include "objects/Soggetto.h"
+#include "objects/SoggettoDescriptor.h"
+#include "objects/SoggettoPratica.h"
 
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -34,7 +50,18 @@ public:
     }
     ~Contato() override { --vivi; }
 };
+
+// Whether a record is of the class a row expects.
+using Classe = std::function<bool(const DBObject *)>;
+
+template <class T>
+void rigaClasse(const char *nome, int tipo)
+{
+    QTest::addRow("%d %s", tipo, nome) << tipo << Classe([](const DBObject *o) { return dynamic_cast<const T *>(o) != nullptr; });
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Classe)
 
 class TestDefinizioni : public QObject
 {
@@ -189,6 +216,43 @@ private slots:
         // A class registered one at a time has no blocks.
         Definizioni::registraTipo(Definizioni::SOGGETTO, [] { return std::make_shared<Contato>(); });
         QVERIFY(!Definizioni::getFabbricaBlocco(Definizioni::SOGGETTO));
+    }
+
+    // Right after the start-up hooks the factory knows every code of its
+    // table, the calculators' rows included, before any table was read.
+    void fabbricaDopoAvvio_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<Classe>("classe");
+        rigaClasse<Nota>("Nota", Definizioni::ANNOTAZIONE);
+        rigaClasse<Soggetto>("Soggetto", Definizioni::SOGGETTO);
+        rigaClasse<Comune>("Comune", Definizioni::COMUNE);
+        rigaClasse<Pratica>("Pratica", Definizioni::PRATICA);
+        rigaClasse<Appuntamento>("Appuntamento", Definizioni::APPUNTAMENTO);
+        rigaClasse<Fase>("Fase", Definizioni::FASE);
+        rigaClasse<SoggettoPratica>("SoggettoPratica", Definizioni::SOGGETTOPRATICA);
+        rigaClasse<Autorita>("Autorita", Definizioni::AUTORITA);
+        rigaClasse<Modifica>("Modifica", DefinizioniCommon::MODIFICA);
+        rigaClasse<SoggettoDescriptor>("SoggettoDescriptor", Definizioni::SOGGETTODESCRIPTOR);
+        rigaClasse<ElementoCoerenza>("ElementoCoerenza", Definizioni::ELEMENTOCOERENZA);
+        rigaClasse<DannoTabella>("DannoTabella", Definizioni::DANNOTABELLA);
+        rigaClasse<DannoBiologico>("DannoBiologico", Definizioni::DANNOBIOLOGICO);
+        rigaClasse<ContributoUnificato>("ContributoUnificato", Definizioni::CONTRIBUTOUNIFICATO);
+        rigaClasse<ContributoRiduzione>("ContributoRiduzione", Definizioni::CONTRIBUTORIDUZIONE);
+        rigaClasse<Tariffa2014>("Tariffa2014", Definizioni::TARIFFA2014);
+        rigaClasse<Tariffa2014Variazione>("Tariffa2014Variazione", Definizioni::TARIFFA2014VARIAZIONE);
+    }
+    void fabbricaDopoAvvio()
+    {
+        QFETCH(int, tipo);
+        QFETCH(Classe, classe);
+        QVERIFY(Definizioni::isFabbricabile(tipo));
+        Definizioni::resetRegistroPerTest();
+        OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+        std::shared_ptr<DBObject> o;
+        QCOMPARE(erroreDi([&] { o = Definizioni::getNuovoOggetto(tipo); }), QStringLiteral("(nessun errore)"));
+        QVERIFY(classe(o.get()));
+        QCOMPARE(o->getId(), QStringLiteral("0"));
     }
 
     void vocabolari()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
+#include "common/HelperXML.h"
 #include "common/Log.h"
 #include "database/FileDatabase.h"
 #include "eccezioni/EccezioneUtente.h"
@@ -13,41 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-
-namespace {
-struct Riga
-{
-    QString categoria;
-    QString testo;
-};
-
-// Every trace line written while it lives, with its category.
-class Traccia
-{
-public:
-    Traccia() { m_precedente = qInstallMessageHandler(&Traccia::gestore); righe().clear(); }
-    ~Traccia() { qInstallMessageHandler(m_precedente); }
-    static QList<Riga> &righe()
-    {
-        static QList<Riga> r;
-        return r;
-    }
-    [[nodiscard]] static bool contiene(const QString &categoria, const QString &testo)
-    {
-        for (const Riga &r : righe())
-            if (r.categoria == categoria && r.testo.contains(testo))
-                return true;
-        return false;
-    }
-
-private:
-    static void gestore(QtMsgType, const QMessageLogContext &contesto, const QString &testo)
-    {
-        righe().append(Riga{QString::fromLatin1(contesto.category), testo});
-    }
-    QtMessageHandler m_precedente;
-};
-} // namespace
 
 using Azione = std::function<void()>;
 Q_DECLARE_METATYPE(Azione)
@@ -84,6 +51,12 @@ private slots:
         QTest::newRow("avanzamento senza schermata")
             << QStringLiteral("orvan.avanzamento")
             << Azione([] { ProgressListenerVuoto::istanza().info(QStringLiteral("passo 3")); }) << QStringLiteral("passo 3");
+        QTest::newRow("xml non valido")
+            << QStringLiteral("orvan.xml") << Azione([] {
+                   QString errore;
+                   (void)HelperXML::parseSicuro(QStringLiteral("<a><b></a>"), &errore);
+               })
+            << QStringLiteral("XML non valido alla riga 1");
         QTest::newRow("dati del dispositivo")
             << QStringLiteral("orvan.interfaccia") << Azione([] { Properties::traceAll(); }) << QStringLiteral("DPI: ");
     }

@@ -1,33 +1,25 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "M.h"
+#include "common/HelperFile.h"
+#include "common/HelperXML.h"
+#include "database/ErroreDB.h"
+#include "database/ErroriDatabase.h"
+#include "database/ResolverGenerico.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "listeners/RiferimentoListener.h"
 #include "views/common/PopUpOk.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
-// Collects every debug-trace line written while it lives.
-class Traccia
-{
-public:
-    Traccia() { m_precedente = qInstallMessageHandler(&Traccia::gestore); righe().clear(); }
-    ~Traccia() { qInstallMessageHandler(m_precedente); }
-    static QStringList &righe()
-    {
-        static QStringList r;
-        return r;
-    }
-
-private:
-    static void gestore(QtMsgType, const QMessageLogContext &, const QString &testo) { righe() << testo; }
-    QtMessageHandler m_precedente;
-};
-
 // A translating table, as another language would install.
 class MInglese : public M
 {
@@ -249,4 +241,81 @@ private slots:
 };
 
 ORVAN_TEST(TestMessaggi)
+
+using Guasto = std::function<void(const QString &cartella)>;
+Q_DECLARE_METATYPE(Guasto)
+
+// What a message box shows of a failure: Italian words that say what
+// happened and what to do; the failure's own words (the resolver's, the
+// engine's, Qt's, the system's) reach only the trace.
+class TestTestiPerUtente : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    void init() { ambiente.azzera(); }
+    void cleanup() { GestoreEccezioni::setAvviso({}); }
+
+    void mostrato_data()
+    {
+        QTest::addColumn<Guasto>("guasto");
+        QTest::addColumn<QString>("mostrato");
+        QTest::addColumn<QString>("categoria"); // where the failure's own words go
+        QTest::addColumn<QString>("dettaglio");
+        QTest::newRow("errore nostro: mostrato com'è")
+            << Guasto([](const QString &) { throw EccezioneUtente(QStringLiteral("Occorre assegnare un numero alla pratica")); })
+            << "Occorre assegnare un numero alla pratica" << "orvan.eccezioni" << "Occorre assegnare un numero alla pratica";
+        QTest::newRow("database chiuso")
+            << Guasto([](const QString &) { ResolverGenerico::getInstance().getConnection(); })
+            << ErroriDatabase::DATABASE_CHIUSO << "orvan.eccezioni" << ResolverGenerico::NON_INIZIALIZZATO;
+        QTest::newRow("spazio esaurito")
+            << Guasto([](const QString &) { throw ErroreDB(SQLITE_FULL, QStringLiteral("database or disk is full")); })
+            << ErroriDatabase::SPAZIO_ESAURITO << "orvan.eccezioni" << "database or disk is full";
+        QTest::newRow("altro errore del motore")
+            << Guasto([](const QString &) {
+                   throw ErroreDB(SQLITE_CONSTRAINT_NOTNULL, QStringLiteral("NOT NULL constraint failed: pratiche.id"));
+               })
+            << ErroriDatabase::ERRORE_DATABASE << "orvan.eccezioni" << "NOT NULL constraint failed";
+        QTest::newRow("errore di libreria")
+            << Guasto([](const QString &) { throw std::out_of_range("vector::_M_range_check"); })
+            << GestoreEccezioni::ERRORE_IMPREVISTO << "orvan.eccezioni" << "vector::_M_range_check";
+        QTest::newRow("oggetto non standard") << Guasto([](const QString &) { throw 42; })
+                                              << GestoreEccezioni::ERRORE_IMPREVISTO << "orvan.eccezioni" << "";
+        QTest::newRow("file non scrivibile")
+            << Guasto([](const QString &c) {
+                   // Its folder is a file.
+                   Ambiente::scriviFile(c + QStringLiteral("/occupato"), "x");
+                   HelperFile::scriviByteSuFile(c + QStringLiteral("/occupato/copia.xml"), "<a/>");
+               })
+            << HelperFile::ERRORE_SCRITTURA + "copia.xml" << "orvan.file" << "/occupato/copia.xml";
+        QTest::newRow("file non leggibile")
+            << Guasto([](const QString &c) { (void)HelperXML::getXMLdaFileSincrono(c + QStringLiteral("/manca.xml")); })
+            << HelperFile::ERRORE_LETTURA + "manca.xml" << "orvan.file" << "/manca.xml";
+        QTest::newRow("file XML danneggiato")
+            << Guasto([](const QString &c) {
+                   (void)HelperXML::getXMLdaFileSincrono(Ambiente::scriviFile(c + QStringLiteral("/rotto.xml"), "<a>\n<b></a>"));
+               })
+            << M::ERRORE_XML_CORROTTO + ": " + HelperXML::ERRORE_SINTASSI.arg(2).arg(7) << "orvan.xml"
+            << "Opening and ending tag mismatch";
+    }
+    void mostrato()
+    {
+        QFETCH(Guasto, guasto);
+        QFETCH(QString, mostrato);
+        QFETCH(QString, categoria);
+        QFETCH(QString, dettaglio);
+        QStringList avvisi;
+        GestoreEccezioni::setAvviso([&](const QString &testo, QObject *) { avvisi << testo; });
+        const QString cartella = ambiente.cartellaDati();
+        {
+            const Traccia traccia;
+            QVERIFY(!GestoreEccezioni::proteggiGui([&] { guasto(cartella); }));
+            QCOMPARE(avvisi, QStringList{mostrato});
+            QVERIFY2(Traccia::contiene(categoria, dettaglio), qPrintable(Traccia::righe().join(u'|')));
+        }
+    }
+};
+
+ORVAN_TEST(TestTestiPerUtente)
 #include "tst_messaggi.moc"

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTest>
@@ -23,6 +24,9 @@ QString grezzo(const QString &chiave)
     QSettings s(Preferenze::getFile(), QSettings::IniFormat);
     return s.value(chiave).toString();
 }
+
+// Who wrote the lock a row leaves in the store's place.
+enum class Proprietario { Nessuno, Morto, Questo, Vivo };
 } // namespace
 
 class TestPreferenze : public QObject
@@ -236,27 +240,65 @@ private slots:
         QCOMPARE(Preferenze::getPreferenzaBoolean(CHIAVE, true), true);
     }
 
-    void bloccoLasciatoDaUnaEsecuzioneUccisa_data()
+    // A lock found in the store's place when the app starts. Its owner is
+    // gone when its process is gone, when it names this very run, or when it
+    // never wrote its name (a run killed between creating the lock and writing
+    // into it): taken over at once, not left to age until the first write
+    // gives up waiting. A live owner's lock is left alone.
+    void bloccoTrovatoAllAvvio_data()
     {
-        QTest::addColumn<qint64>("pid");
-        QTest::newRow("processo che non esiste più") << qint64(std::numeric_limits<qint32>::max());
-        // A restart (a container, a service manager) may give the new run the killed one's pid.
-        QTest::newRow("pid ripreso da questa esecuzione") << QCoreApplication::applicationPid();
-    }
-    void bloccoLasciatoDaUnaEsecuzioneUccisa()
-    {
-        QFETCH(qint64, pid);
+        QTest::addColumn<QByteArray>("contenuto"); // "%pid" and "%nome": the owner's
+        QTest::addColumn<int>("proprietario");
+        QTest::addColumn<bool>("ripreso");
         // The lock as QLockFile writes it: pid, program name, host, machine and boot ids.
+        const QByteArray scritto = "%pid\n%nome\n" + QSysInfo::machineHostName().toUtf8() + '\n'
+                                   + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+        QTest::newRow("processo che non esiste più") << scritto << int(Proprietario::Morto) << true;
+        // A restart (a container, a service manager) may give the new run the killed one's pid.
+        QTest::newRow("pid ripreso da questa esecuzione") << scritto << int(Proprietario::Questo) << true;
+        QTest::newRow("vuoto: ucciso prima di scrivervi") << QByteArray() << int(Proprietario::Nessuno) << true;
+        QTest::newRow("solo un a capo") << QByteArray("\n") << int(Proprietario::Nessuno) << true;
+        QTest::newRow("spazzatura") << QByteArray("\x01\xffnon un blocco\n-7\n", 18) << int(Proprietario::Nessuno) << true;
+        QTest::newRow("processo vivo di un altro programma") << scritto << int(Proprietario::Vivo) << false;
+    }
+    void bloccoTrovatoAllAvvio()
+    {
+        QFETCH(QByteArray, contenuto);
+        QFETCH(int, proprietario);
+        QFETCH(bool, ripreso);
+        QProcess vivo;
+        qint64 pid = 0;
+        QString nome = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        switch (Proprietario(proprietario)) {
+        case Proprietario::Morto: pid = std::numeric_limits<qint32>::max(); break;
+        case Proprietario::Questo: pid = QCoreApplication::applicationPid(); break;
+        case Proprietario::Vivo:
+            vivo.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(vivo.waitForStarted());
+            pid = vivo.processId();
+            nome = QStringLiteral("sleep");
+            break;
+        case Proprietario::Nessuno: break;
+        }
+        contenuto.replace("%pid", QByteArray::number(pid)).replace("%nome", nome.toUtf8());
         const QString blocco = Preferenze::getFile() + QStringLiteral(".lock");
-        Ambiente::scriviFile(blocco, QByteArray::number(pid) + '\n'
-                                         + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
-                                         + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId()
-                                         + '\n' + QSysInfo::bootUniqueId() + '\n');
+        Ambiente::scriviFile(blocco, contenuto);
         Preferenze::resetPerTest(); // the next start
 
-        // Taken over at once, not left to age until the first write gives up waiting.
         QCOMPARE(Preferenze::getPreferenzaString(CHIAVE, QStringLiteral("d")), QStringLiteral("d"));
-        QVERIFY(!QFile::exists(blocco));
+        QCOMPARE(QFile::exists(blocco), !ripreso);
+        if (!ripreso) {
+            // Still its owner's, as it was: the next write waits for it.
+            QFile f(blocco);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), contenuto);
+            vivo.kill();
+            vivo.waitForFinished();
+            return;
+        }
+        // The start writes its preferences, and the lock is gone again.
+        OperazioniPianificateOrvan::getInstance().avvioApplicazione();
+        QCOMPARE(grezzo(DefinizioniCommon::STATISTICHE_ATTIVE), QStringLiteral("1"));
         Preferenze::setPreferenzaString(CHIAVE, QStringLiteral("scritta"));
         QCOMPARE(grezzo(CHIAVE), QStringLiteral("scritta"));
         QVERIFY(!QFile::exists(blocco));

@@ -2,10 +2,12 @@
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 #include "testlib/ServerHttpProva.h"
+#include "testlib/Traccia.h"
 
 #include "ListenerProva.h"
 
 #include "M.h"
+#include "common/HelperFile.h"
 #include "common/HelperURL.h"
 #include "common/HelperXML.h"
 
@@ -168,20 +170,59 @@ private slots:
         QVERIFY2(std::any_of(p.begin(), p.end(), [](quint32 v) { return v > 0 && v < 100; }), "nessun valore intermedio");
     }
 
-    void connessioneRifiutata()
+    // What the listener hears of a failure is Italian; Qt's and the
+    // parser's own words go to the trace.
+    void testiInItaliano_data()
     {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<QString>("categoria");
+        QTest::addColumn<QString>("dettaglio");
+        QTest::newRow("connessione rifiutata") << 0 << TRASMISSIONE + ": connessione rifiutata dal server"
+                                               << "orvan.rete" << "Connection refused";
+        QTest::newRow("pagina html") << 1 << PARSE + HelperXML::ERRORE_SINTASSI.arg(1).arg(29) + ")" << "orvan.xml"
+                                     << "Opening and ending tag mismatch";
+        QTest::newRow("testo qualsiasi") << 2 << PARSE + HelperXML::ERRORE_SINTASSI.arg(1).arg(1) + ")" << "orvan.xml"
+                                         << "Start tag expected";
+        QTest::newRow("file scaricato non scrivibile") << 3 << "errore:" + HelperFile::ERRORE_SCRITTURA + "dati.bin"
+                                                       << "orvan.file" << "/occupato/dati.bin";
+    }
+    void testiInItaliano()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, atteso);
+        QFETCH(QString, categoria);
+        QFETCH(QString, dettaglio);
+        const Traccia traccia;
         ListenerProva l;
         QPointer<HelperURL> h = new HelperURL();
         h->setListener(&l);
-        h->getXMLdaXML(QStringLiteral("http://127.0.0.1:%1/").arg(ServerHttpProva::portaChiusa()), messaggio());
+        switch (caso) {
+        case 0:
+            h->getXMLdaXML(QStringLiteral("http://127.0.0.1:%1/").arg(ServerHttpProva::portaChiusa()), messaggio());
+            break;
+        case 1:
+            server->accoda(RispostaHttp::testo(200, "<html><body>Errore<br></body></html>", "text/html"));
+            h->getXMLdaXML(server->indirizzo(), messaggio());
+            break;
+        case 2:
+            server->accoda(RispostaHttp::testo(200, "OK"));
+            h->getXMLdaXML(server->indirizzo(), messaggio());
+            break;
+        case 3: {
+            // The folder of the file is a file.
+            const QString occupato = Ambiente::scriviFile(ambiente.cartellaDati() + QStringLiteral("/occupato"), "x");
+            server->accoda(RispostaHttp::testo(200, "dati"));
+            h->downloadFile(occupato + QStringLiteral("/dati.bin"), server->indirizzo(QStringLiteral("/dati.bin")));
+            break;
+        }
+        }
         QVERIFY(attendiFine(h));
-        QCOMPARE(l.esiti().size(), 1);
-        // The user reads why in Italian; Qt's own words follow in brackets.
-        QVERIFY2(l.esiti().constFirst().startsWith(TRASMISSIONE + QStringLiteral(": connessione rifiutata dal server (")),
-                 qPrintable(l.esiti().constFirst()));
+        QCOMPARE(l.esiti(), QStringList{atteso});
+        QVERIFY2(Traccia::contiene(categoria, dettaglio), qPrintable(Traccia::righe().join(u'|')));
     }
 
-    // A certificate the client does not trust: the refusal's own text, and
+    // A certificate the client does not trust: an Italian text of its own, and
     // not the 2032 code, which would send the user after the firewall.
     void rifiutoDiSicurezza()
     {
@@ -203,15 +244,17 @@ private slots:
         tls.setSslConfiguration(conf);
         QVERIFY(tls.listen(QHostAddress::LocalHost, 0));
 
+        const Traccia traccia;
         ListenerProva l;
         QPointer<HelperURL> h = new HelperURL();
         h->setListener(&l);
         h->getXMLdaXML(QStringLiteral("https://127.0.0.1:%1/").arg(tls.serverPort()), messaggio());
         QVERIFY(attendiFine(h));
-        QCOMPARE(l.esiti().size(), 1);
-        QVERIFY2(l.esiti().constFirst().startsWith(QLatin1String("errore:")), qPrintable(l.esiti().constFirst()));
-        QVERIFY2(!l.esiti().constFirst().contains(QLatin1String("2032")), qPrintable(l.esiti().constFirst()));
-        QVERIFY(l.esiti().constFirst().size() > 7);
+        QCOMPARE(l.esiti(), QStringList{QStringLiteral("errore:") + HelperURL::ERRORE_CONNESSIONE_SICURA});
+        QVERIFY(!HelperURL::ERRORE_CONNESSIONE_SICURA.contains(QLatin1String("2032")));
+        // The refusal's own words are for whoever looks into it.
+        QVERIFY2(Traccia::contiene(QStringLiteral("orvan.rete"), QStringLiteral("certificate")),
+                 qPrintable(Traccia::righe().join(u'|')));
     }
 
     void serverSilenzioso()

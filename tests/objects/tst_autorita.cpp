@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "SupportoOggetti.h"
+#include "SupportoRecord.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QSet>
 #include <QTest>
-#include <sqlite3.h>
 
 using namespace SupportoOggetti;
 
@@ -36,23 +36,10 @@ std::shared_ptr<Fase> faseDiTipo(const QString &tipo)
 // A small authorities table written by hand in the install folder.
 void scriviTabellaProva(const QString &cartella)
 {
-    QDir().mkpath(cartella + QStringLiteral("/tabelle"));
-    const QByteArray file = (cartella + QStringLiteral("/tabelle/autorita.sqlite")).toUtf8();
-    QFile::remove(QString::fromUtf8(file));
-    sqlite3 *db = nullptr;
-    sqlite3_open(file.constData(), &db);
-    const char *sql =
-        "CREATE TABLE autorita (id VARCHAR(50) PRIMARY KEY, ts BIGINT, descrizione VARCHAR(255), civile SMALLINT, "
-        "penale SMALLINT, tributario SMALLINT, infortunistica SMALLINT, amministrativo SMALLINT, contabile SMALLINT, "
-        "fasi VARCHAR(50));"
-        "INSERT INTO autorita VALUES ('a1', 0, 'Tribunale', 1, 1, 0, 0, 0, 0, '1,2,3');"
-        "INSERT INTO autorita VALUES ('a2', 0, 'Nessuna fase', 1, 0, 0, 0, 0, 0, '');"
-        "INSERT INTO autorita VALUES ('a3', 0, 'Con spazio', 1, 0, 0, 0, 0, 0, '1, 7');"
-        "INSERT INTO autorita VALUES ('a4', 0, NULL, 2, '1', 0, 0, 1, 0, NULL);";
-    char *errore = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &errore) != SQLITE_OK)
-        qFatal("Tabella di prova: %s", errore);
-    sqlite3_close(db);
+    SupportoRecord::scriviTabellaAutorita(cartella, {"'a1', 0, 'Tribunale', 1, 1, 0, 0, 0, 0, '1,2,3'",
+                                                     "'a2', 0, 'Nessuna fase', 1, 0, 0, 0, 0, 0, ''",
+                                                     "'a3', 0, 'Con spazio', 1, 0, 0, 0, 0, 0, '1, 7'",
+                                                     "'a4', 0, NULL, 2, '1', 0, 0, 1, 0, NULL"});
 }
 } // namespace
 

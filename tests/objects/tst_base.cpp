@@ -37,6 +37,14 @@ private slots:
         // An emoji takes two UTF-16 units: it is kept whole or left out, never halved.
         QTest::newRow("emoji a cavallo del limite: tolta") << "abcd😀" << 5 << "abcd";
         QTest::newRow("emoji appena dentro il limite: intera") << "abc😀x" << 5 << "abc😀";
+        // A half of a pair alone (what a field cut at its limit hands over) is
+        // no character: the engine would store "?" for it.
+        const QChar alta(0xD83D);
+        const QChar bassa(0xDE00);
+        QTest::newRow("metà alta sola alla fine: tolta") << "abcd" + QString(alta) << 5 << "abcd";
+        QTest::newRow("metà alta sola in mezzo: tolta") << "a" + QString(alta) + "bc" << 5 << "abc";
+        QTest::newRow("metà bassa sola: tolta") << "ab" + QString(bassa) + "c" << 5 << "abc";
+        QTest::newRow("metà sola prima di un testo lungo") << QString(bassa) + "abcdefg" << 5 << "abcde";
     }
     void limita()
     {

@@ -250,6 +250,9 @@ private slots:
         QTest::newRow("testo semplice") << QString(60, QLatin1Char('b')) << QString(50, QLatin1Char('b'));
         QTest::newRow("emoji a cavallo del limite") << a48 + QLatin1Char('a') + emoji << a48 + QLatin1Char('a');
         QTest::newRow("emoji appena dentro il limite") << a48 + emoji + QLatin1Char('c') << a48 + emoji;
+        QTest::newRow("metà alta sola al limite") << a48 + QLatin1Char('a') + emoji.at(0) << a48 + QLatin1Char('a');
+        QTest::newRow("metà bassa sola") << QLatin1String("Ro") + emoji.at(1) + QLatin1String("ma") << QStringLiteral("Roma");
+        QTest::newRow("lettere accentate") << QString(49, QChar(0xE8)) + QStringLiteral("àò") << QString(49, QChar(0xE8)) + QStringLiteral("à");
     }
     void testoTagliatoComeMemorizzato()
     {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "SupportoPratiche.h"
+#include "testlib/AppFinestra.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
 
@@ -11,6 +12,7 @@
 #include "properties/Icone.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Appuntamento.h"
+#include "objects/Autorita.h"
 #include "objects/Fase.h"
 #include "objects/Pratica.h"
 #include "objects/Soggetto.h"
@@ -30,6 +32,7 @@
 #include "views/pratiche/EventiPraticaView.h"
 #include "views/pratiche/PraticaView.h"
 #include "views/pratiche/PraticheView.h"
+#include "views/OrvanHomeView.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -461,6 +464,66 @@ private slots:
         QVERIFY(v->salva(true));
     }
 
+    // An edit keeps the authority a phase holds when the screen could not
+    // show it: without the table, or when the table does not list it. Only
+    // an authority the user chose is written over it.
+    void autoritaNonMostrata_data()
+    {
+        QTest::addColumn<bool>("tabella");
+        QTest::addColumn<bool>("cambiaFase");
+        QTest::addColumn<int>("sceltaAutorita"); // row of the drop-down, -1 for none
+        QTest::addColumn<QStringList>("autorita"); // stored after the save, first and second phase
+        QTest::newRow("tabella mancante") << false << false << -1 << QStringList{"c1", "c2"};
+        QTest::newRow("tabella mancante, passando all'altra fase") << false << true << -1 << QStringList{"c1", "c2"};
+        QTest::newRow("autorità assente dalla tabella") << true << false << -1 << QStringList{"c1", "c2"};
+        QTest::newRow("autorità scelta dall'utente") << true << false << 0 << QStringList{"a1", "c2"};
+    }
+    void autoritaNonMostrata()
+    {
+        QFETCH(bool, tabella);
+        QFETCH(bool, cambiaFase);
+        QFETCH(int, sceltaAutorita);
+        QFETCH(QStringList, autorita);
+        Autorita::resetPerTest();
+        if (tabella)
+            SupportoRecord::scriviTabellaAutorita(ambiente.cartellaInstallazione(),
+                                                  {"'a1', 0, 'Tribunale', 1, 0, 0, 0, 0, 0, '1,2'"});
+        const auto p = pratica(3, 2014, QString(), QStringLiteral("Causa"));
+        for (const char *id : {"c1", "c2"}) {
+            auto f = std::make_shared<Fase>();
+            f->setIdTipoFase(QStringLiteral("1"));
+            f->setIdAutorita(QString::fromLatin1(id));
+            // The first phase is the most recent: the screen opens on it.
+            f->setDataInizio(QDateTime(QDate(2014, 2, QLatin1String(id) == "c1" ? 20 : 10), QTime(9, 0)));
+            p->getFasiTemporaneo()->append(f);
+        }
+        p->salva();
+        const QStringList tsFasi = valori(QStringLiteral("SELECT ts FROM fasi ORDER BY autorita"));
+        Orologio::fissa(ADESSO + 60000); // a phase written again would take this time
+
+        auto *v = apri(Pratiche::getFromId(p->getId()));
+        auto *dati = v->getViewDatiPratica();
+        QCOMPARE(avvisi, tabella ? QStringList{} : QStringList{"Database esterno non esistente"});
+        QCOMPARE(dati->getTestoAutorita(), QString());
+        if (cambiaFase) {
+            dati->sceltaFase(1);
+            dati->sceltaFase(0);
+        }
+        if (sceltaAutorita >= 0) {
+            dati->apriAutorita();
+            dati->sceltaAutorita(sceltaAutorita);
+            QCOMPARE(dati->getTestoAutorita(), QStringLiteral("Tribunale"));
+        }
+        dati->setOggetto(QStringLiteral("Nuovo oggetto"));
+        QVERIFY(v->salva(true));
+
+        QCOMPARE(valori(QStringLiteral("SELECT autorita FROM fasi ORDER BY datainizio DESC")), autorita);
+        QCOMPARE(valore(QStringLiteral("SELECT oggetto FROM pratiche")), QStringLiteral("Nuovo oggetto"));
+        if (sceltaAutorita < 0) // nothing of the phases changed: neither is sent again
+            QCOMPARE(valori(QStringLiteral("SELECT ts FROM fasi ORDER BY autorita")), tsFasi);
+        Autorita::resetPerTest();
+    }
+
     void ruoliDelleRighe()
     {
         const auto p = pratica(3, 2014, QString(), QStringLiteral("Causa"));
@@ -624,4 +687,59 @@ private slots:
 };
 
 ORVAN_TEST(TestStatistichePratiche)
+
+// The series field in the real window, typed with real keys: its limit of
+// five never leaves half a character, so the field, the record, the file and
+// the list all hold the same text.
+class TestSeriePratica : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    void init() { ambiente.azzera(); }
+
+    void serieDigitata_data()
+    {
+        const QString emoji = QStringLiteral(u"\U0001F600");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("serie");
+        QTest::newRow("emoji al limite: lasciata fuori") << "ABCD" + emoji << "ABCD";
+        QTest::newRow("emoji prima del limite: intera") << "AB" + emoji + "CD" << "AB" + emoji + "C";
+        QTest::newRow("emoji oltre un'altra al limite") << "ABC" + emoji + emoji << "ABC" + emoji;
+        QTest::newRow("lettere accentate") << QStringLiteral("Àèìòùé") << QStringLiteral("Àèìòù");
+    }
+    void serieDigitata()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QString, serie);
+        AppFinestra app;
+        QVERIFY(app.entraFinoAllaHome());
+        app.schermata<OrvanHomeView>()->premi(QStringLiteral("Pratiche"));
+        QVERIFY(app.attendiPagina(NomiSchermate::PRATICHE));
+        QVERIFY(app.clic("btnNuovo"));
+        QTRY_VERIFY(app.schermata<PraticheView>()->getCalloutClassi()->isAperto());
+        app.schermata<PraticheView>()->scegliClasse(0);
+        QVERIFY(app.attendiPagina(NomiSchermate::PRATICA));
+        auto *dati = app.schermata<PraticaView>()->getViewDatiPratica();
+        QTRY_VERIFY(dati->getCalloutNuovaFase()->isAperto());
+        dati->getCalloutNuovaFase()->scegli(0);
+        QTRY_VERIFY(!dati->getCalloutNuovaFase()->isAperto());
+
+        auto *campo = app.elemento("serie");
+        QVERIFY(app.scrivi(campo, digitato));
+        QCOMPARE(campo->property("text").toString(), serie);
+        QCOMPARE(dati->getSerie(), serie);
+        QVERIFY(app.scrivi(app.elemento("numero"), QStringLiteral("1")));
+        QVERIFY(app.clic("btnSalva"));
+
+        QVERIFY(app.attendiPagina(NomiSchermate::PRATICHE));
+        QCOMPARE(valori(QStringLiteral("SELECT serie FROM pratiche")), QStringList{serie});
+        const QString anno = QString::number(Orologio::adessoData().date().year());
+        QCOMPARE(app.schermata<PraticheView>()->getPratiche()->get<Pratica>(0)->getNumeroSerieAnno(),
+                 QStringLiteral("1/") + serie + QLatin1Char('/') + anno);
+    }
+};
+
+ORVAN_TEST(TestSeriePratica)
 #include "tst_praticaview.moc"

@@ -2,6 +2,7 @@
 // How a run fails, and how it lives and ends.
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "CopioneDesktop.h"
 #include "SupportoSync.h"
@@ -10,6 +11,7 @@
 #include "common/HelperURL.h"
 #include "common/HelperXML.h"
 #include "common/Preferenze.h"
+#include "database/ErroriDatabase.h"
 #include "database/ResolverGenerico.h"
 #include "sync/GestoreSync.h"
 #include "sync/TestiSync.h"
@@ -69,7 +71,7 @@ private slots:
         QTest::newRow("connection closed without an answer")
             << 1 << RispostaHttp::inModo(RispostaHttp::Modo::Chiusura) << QStringList{FIREWALL};
         QTest::newRow("empty answer") << 2 << RispostaHttp::xml(QByteArray())
-                                      << QStringList{"errore:Risposta vuota da parte del server"};
+                                      << QStringList{"errore:Risposta vuota da parte del server" + TestiSync::RISPOSTA_ESTRANEA};
         QTest::newRow("HTML error page") << 3 << RispostaHttp::testo(200, "<html><body>Errore<br></body>")
                                          << QStringList{"errore:Errore di parse XML (dettagli tecnici: *"};
         QTest::newRow("unknown root") << 1 << RispostaHttp::xml("<orvansync4><ses>1</ses></orvansync4>")
@@ -82,10 +84,12 @@ private slots:
             << QStringList{"errore:Risposta non supportata"};
         QTest::newRow("document type declaration")
             << 2 << RispostaHttp::xml("<!DOCTYPE orvansync2 [<!ENTITY e \"x\">]>" + conComuni("orvansync2"))
-            << QStringList{"errore:Errore di parse XML (dettagli tecnici: dichiarazione del tipo di documento non ammessa)"};
+            << QStringList{"errore:Errore di parse XML (dettagli tecnici: dichiarazione del tipo di documento non ammessa)"
+                           + TestiSync::RISPOSTA_ESTRANEA};
         QTest::newRow("more nodes than a reply may hold")
             << 2 << RispostaHttp::xml(conComuni("orvansync2", QByteArray("<xc/>").repeated(HelperXML::NODI_MASSIMI)))
-            << QStringList{"errore:Errore di parse XML (dettagli tecnici: " + HelperXML::ERRORE_NODI.arg(HelperXML::NODI_MASSIMI) + ")"};
+            << QStringList{"errore:Errore di parse XML (dettagli tecnici: " + HelperXML::ERRORE_NODI.arg(HelperXML::NODI_MASSIMI) + ")"
+                           + TestiSync::RISPOSTA_ESTRANEA};
         QTest::newRow("a record time that is not a number")
             << 2 << RispostaHttp::xml(conComuni("orvansync2", "<xp><id>P1</id><ts>domani</ts><num>1</num><ann>2013</ann></xp>"))
             << QStringList{"errore:Risposta del server non valida: il tempo \"domani\" di <xp/ts> non è un numero valido"};
@@ -132,6 +136,56 @@ private slots:
         QCOMPARE(conta(QStringLiteral("soggetti")), 1);
     }
 
+    // What the sync screen shows of a failure is Italian and says what to
+    // do; the resolver's, the engine's, Qt's and the parser's words reach the trace.
+    void testiInItaliano_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<QString>("categoria");
+        QTest::addColumn<QString>("dettaglio");
+        QTest::newRow("database chiuso") << 0 << "errore:" + ErroriDatabase::DATABASE_CHIUSO << "orvan.sync"
+                                         << ResolverGenerico::NON_INIZIALIZZATO;
+        QTest::newRow("pagina html al posto della risposta")
+            << 1
+            << "errore:Errore di parse XML (dettagli tecnici: " + HelperXML::ERRORE_SINTASSI.arg(1).arg(29) + ")"
+                   + TestiSync::RISPOSTA_ESTRANEA
+            << "orvan.xml" << "Opening and ending tag mismatch";
+        QTest::newRow("errore del motore del database") << 2 << "errore:" + ErroriDatabase::ERRORE_DATABASE
+                                                        << "orvan.sync" << "no such table: fasi";
+        QTest::newRow("server fermo") << 3 << FIREWALL << "orvan.rete" << "Connection refused";
+    }
+    void testiInItaliano()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, atteso);
+        QFETCH(QString, categoria);
+        QFETCH(QString, dettaglio);
+        CopioneDesktop desktop;
+        QString indirizzo = desktop.indirizzo();
+        switch (caso) {
+        case 0:
+            ResolverGenerico::getInstance().chiudiDatabase();
+            break;
+        case 1:
+            desktop.quando(QStringLiteral("orvansync1"), RispostaHttp::testo(200, "<html><body>Errore<br></body></html>"));
+            break;
+        case 2:
+            ResolverGenerico::getInstance().eseguiQueryUpdate(QStringLiteral("DROP TABLE fasi"));
+            desktop.quando(QStringLiteral("orvansync1"), QByteArray("<orvansync1><ses>S1</ses></orvansync1>"));
+            desktop.quando(QStringLiteral("orvansync2"),
+                           QByteArray("<orvansync2><xf><id>F1</id><ts>1</ts><tip>1</tip><pra>P1</pra></xf></orvansync2>"));
+            break;
+        case 3:
+            indirizzo = QStringLiteral("http://127.0.0.1:%1/").arg(ServerHttpProva::portaChiusa());
+            break;
+        }
+        const Traccia traccia;
+        ListenerSync l;
+        QVERIFY(esegui(indirizzo, l));
+        QCOMPARE(l.esiti(), QStringList{atteso});
+        QVERIFY2(Traccia::contiene(categoria, dettaglio), qPrintable(Traccia::righe().join(u'|')));
+    }
     void rispostaTroppoGrande()
     {
         HelperURL::setLimiteRisposta(4096);

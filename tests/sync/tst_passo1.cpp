@@ -2,6 +2,7 @@
 // The first message of a run, exactly as the desktop program receives it.
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "CopioneDesktop.h"
 #include "SupportoSync.h"
@@ -9,6 +10,7 @@
 #include "common/Definizioni.h"
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
+#include "database/ErroriDatabase.h"
 #include "database/ResolverGenerico.h"
 #include "sync/GestoreSync.h"
 
@@ -34,25 +36,6 @@ void scriviRegistro(const QStringList &voci)
         ResolverGenerico::getInstance().eseguiQueryUpdate(QStringLiteral("INSERT INTO modifiche (tabella, ts) VALUES (?, ?)"),
                                                           {v.section(QLatin1Char('='), 0, 0),
                                                            v.section(QLatin1Char('='), 1, 1).toLongLong()});
-}
-
-QtMessageHandler &gestorePrecedente()
-{
-    static QtMessageHandler h = nullptr;
-    return h;
-}
-
-QStringList &tracciati()
-{
-    static QStringList t;
-    return t;
-}
-
-void raccogli(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
-{
-    tracciati() << testo;
-    if (gestorePrecedente())
-        gestorePrecedente()(tipo, contesto, testo);
 }
 } // namespace
 
@@ -167,7 +150,7 @@ private slots:
         CopioneDesktop desktop;
         ListenerSync l;
         QVERIFY(esegui(desktop.indirizzo(), l));
-        QCOMPARE(l.esiti(), QStringList{QStringLiteral("errore:") + ResolverGenerico::NON_INIZIALIZZATO});
+        QCOMPARE(l.esiti(), QStringList{QStringLiteral("errore:") + ErroriDatabase::DATABASE_CHIUSO});
         QTest::qWait(50);
         QCOMPARE(desktop.numero(), 0);
     }
@@ -197,17 +180,14 @@ private slots:
         desktop.quando(QStringLiteral("orvansync2"), FINE);
         ResolverGenerico::getInstance().eseguiQueryUpdate(
             QStringLiteral("INSERT INTO soggetti (id, ts, cognome, ruolosoggetto) VALUES ('7', 9, 'Riservatissimo', 'Cliente')"));
-        tracciati().clear();
-        gestorePrecedente() = qInstallMessageHandler(raccogli);
         ListenerSync l;
         Opzioni o;
         o.password = QStringLiteral("parolasegreta");
-        const bool finito = esegui(desktop.indirizzo(), l, o);
-        qInstallMessageHandler(gestorePrecedente());
-        QVERIFY(finito);
+        const Traccia traccia;
+        QVERIFY(esegui(desktop.indirizzo(), l, o));
         QVERIFY(desktop.corpo(0).contains("<pas>parolasegreta</pas>"));
         QVERIFY(desktop.corpo(1).contains("Riservatissimo"));
-        for (const QString &t : tracciati()) {
+        for (const QString &t : Traccia::righe()) {
             QVERIFY2(!t.contains(QLatin1String("parolasegreta")), qPrintable(t));
             QVERIFY2(!t.contains(QLatin1String("Riservatissimo")), qPrintable(t));
         }

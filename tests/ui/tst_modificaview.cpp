@@ -4,6 +4,7 @@
 
 #include "Navigatore.h"
 #include "OperazioniPianificateOrvan.h"
+#include "database/ErroriDatabase.h"
 #include "database/Resolver.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "objects/Nota.h"
@@ -212,7 +213,8 @@ private slots:
         rispondi(true);
         QCOMPARE(nav->getNomeCorrente(), QStringLiteral("NotaView"));
         QVERIFY(PopUpOk::getInstance().isAperto());
-        QCOMPARE(PopUpOk::getInstance().getTesto(), QStringLiteral("Resolver non è stato inizializzato"));
+        // The resolver's own words are not the user's to read.
+        QCOMPARE(PopUpOk::getInstance().getTesto(), ErroriDatabase::DATABASE_CHIUSO);
     }
 
     void salvataggioFallitoRestaERichiede()

@@ -97,6 +97,7 @@ void DatiPraticaView::riempiFase()
     m_numeroRuolo = fase && fase->getNumeroRuolo() != 0 ? QString::number(fase->getNumeroRuolo()) : QString();
     m_annoRuolo = fase && fase->getAnnoRuolo() != 0 ? QString::number(fase->getAnnoRuolo()) : QString();
     m_autoritaSelezionata.reset();
+    m_idAutorita = fase ? fase->getIdAutorita() : QStringLiteral("0");
     m_luogo.clear();
     if (fase) {
         // Without the shipped authority table the field stays empty; the rest works.
@@ -156,7 +157,7 @@ void DatiPraticaView::salvaFase()
         fase->setDataInizio(m_inizioFase);
     fase->setNumeroRuolo(intero(m_numeroRuolo));
     fase->setAnnoRuolo(intero(m_annoRuolo));
-    fase->setAutorita(m_autoritaSelezionata.get());
+    fase->setIdAutorita(m_idAutorita);
 }
 
 void DatiPraticaView::salvaCampi()
@@ -301,6 +302,7 @@ void DatiPraticaView::sceltaAutorita(int indice)
     if (!a)
         return;
     m_autoritaSelezionata = a;
+    m_idAutorita = a->getId();
     emit campiCambiati();
     chiudiAutorita();
 }

@@ -136,6 +136,9 @@ private:
     PraticaView *m_schermata;
     std::shared_ptr<Pratica> m_pratica;
     std::shared_ptr<Autorita> m_autoritaSelezionata;
+    // What the phase receives: its own authority until the user picks one, so
+    // an authority the field could not show (no table, or not in it) stays.
+    QString m_idAutorita = QStringLiteral("0");
     std::shared_ptr<ListaDBObject> m_autorita;
     QStringList m_stati;
     QString m_numero, m_anno, m_serie, m_oggetto, m_classe, m_stato;
