@@ -270,7 +270,7 @@ private slots:
         QTest::addColumn<QDate>("mese");
         QTest::addColumn<QString>("effetto");
         QTest::newRow("senza spostamento: nulla") << QPoint(0, 0) << QDate(2014, 3, 1) << "";
-        QTest::newRow("in verticale: nessun anno") << QPoint(0, -250) << QDate(2014, 3, 1) << "";
+        QTest::newRow("in verticale: anno dopo al rilascio") << QPoint(0, -250) << QDate(2015, 3, 1) << "fadeOut";
         QTest::newRow("trascinata corta: al centro") << QPoint(60, 0) << QDate(2014, 3, 1) << "moveCenter";
         QTest::newRow("trascinata lunga: mese dopo") << QPoint(-150, 0) << QDate(2014, 4, 1) << "moveLeft";
     }
@@ -283,6 +283,8 @@ private slots:
         v->mouseDownHandler(200, 300);
         v->mouseMoveHandler(200 + mossa.x(), 300 + mossa.y());
         v->mouseExitHandler();
+        // The finger lifts off the grid: no day, whatever the way.
+        v->mouseUpHandler(200 + mossa.x(), 300 + mossa.y());
         QCOMPARE(nav->getNomeCorrente(), NomiSchermate::AGENDA_MESE);
         QCOMPARE(v->getDataAttuale(), mese.startOfDay());
         QCOMPARE(v->getEffetto(), effetto);

@@ -141,6 +141,32 @@ void AppFinestra::trascinaDito(QPoint da, QPoint a, int passi)
     QTest::touchEvent(finestra, dito()).release(0, a, finestra);
 }
 
+void AppFinestra::premi(QPoint punto, bool conDito)
+{
+    if (conDito)
+        QTest::touchEvent(finestra, dito()).press(0, punto, finestra);
+    else
+        QTest::mousePress(finestra, Qt::LeftButton, {}, punto);
+}
+
+void AppFinestra::muovi(QPoint punto, bool conDito)
+{
+    QTest::qWait(5);
+    if (conDito)
+        QTest::touchEvent(finestra, dito()).move(0, punto, finestra);
+    else
+        QTest::mouseMove(finestra, punto);
+}
+
+void AppFinestra::rilascia(QPoint punto, bool conDito)
+{
+    QTest::qWait(5);
+    if (conDito)
+        QTest::touchEvent(finestra, dito()).release(0, punto, finestra);
+    else
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, punto);
+}
+
 bool AppFinestra::scrivi(QQuickItem *campo, const QString &testo)
 {
     if (!clic(campo))

@@ -76,6 +76,11 @@ struct AppFinestra
     void trascina(QPoint da, QPoint a, int passi = 10);
     void trascinaMouse(QPoint da, QPoint a, int passi = 10);
     void trascinaDito(QPoint da, QPoint a, int passi = 10);
+    // One gesture a step at a time, with a finger or with the mouse, for a
+    // test that looks at the screen after each move.
+    void premi(QPoint punto, bool conDito);
+    void muovi(QPoint punto, bool conDito);
+    void rilascia(QPoint punto, bool conDito);
 
     // Types the text into the item with real key events, after a click on it.
     bool scrivi(QQuickItem *campo, const QString &testo);

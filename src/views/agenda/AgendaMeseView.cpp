@@ -148,19 +148,19 @@ void AgendaMeseView::swipeHandler(int offsetX, int offsetY)
 
 void AgendaMeseView::mouseDownHandler(int x, int y)
 {
-    // A drag that starts while the grid is moving would fight the effect.
-    if (!m_effetto.isEmpty())
-        return;
-    m_mouseDown = true;
+    // A press while the grid is moving starts nothing: a drag would fight the effect.
+    m_premuto = m_mouseDown = m_fermo = m_effetto.isEmpty();
     m_inizio = QPoint(x, y);
 }
 
-void AgendaMeseView::mouseMoveHandler(int x, int y)
+void AgendaMeseView::segui(int x, int y)
 {
-    Q_UNUSED(y)
+    const int dx = x - m_inizio.x();
+    if (std::abs(dx) >= m_thresold1 || std::abs(y - m_inizio.y()) >= m_thresold1)
+        m_fermo = false;
     if (!m_mouseDown)
         return;
-    const int dx = x - m_inizio.x();
+    // Vertical movement never moves the grid.
     if (std::abs(dx) < m_thresold1) {
         setSpostamento(0);
         return;
@@ -169,33 +169,49 @@ void AgendaMeseView::mouseMoveHandler(int x, int y)
     setSpostamento(dx);
 }
 
+void AgendaMeseView::mouseMoveHandler(int x, int y)
+{
+    if (m_premuto)
+        segui(x, y);
+}
+
 void AgendaMeseView::mouseUpHandler(int x, int y)
 {
-    if (!m_mouseDown)
+    if (!m_premuto)
         return;
-    m_mouseDown = false;
+    // The release point is the drag's last.
+    segui(x, y);
+    m_premuto = false;
+    lasciaGriglia();
+    if (!m_effetto.isEmpty())
+        return;
+    // Judged on the whole path: a vertical swipe is a year change, never a tap.
     const int dx = x - m_inizio.x();
     const int dy = y - m_inizio.y();
-    if (m_spostamento == 0 && !m_isSwipe) {
-        // A vertical swipe is a year change, never a tap on a day.
-        if (std::abs(dy) >= m_thresold2 && std::abs(dx) < m_thresold1) {
-            swipeHandler(0, dy);
-            return;
-        }
-        m_mese->abilitaHandler(true);
-        if (std::abs(dx) < m_thresold1 && std::abs(dy) < m_thresold1)
-            m_mese->tocca(m_inizio.x(), m_inizio.y());
-        return;
-    }
-    fineTrascinamento();
+    if (std::abs(dy) >= m_thresold2 && std::abs(dy) > std::abs(dx))
+        swipeHandler(0, dy);
+    else if (m_fermo)
+        m_mese->tocca(m_inizio.x(), m_inizio.y());
 }
 
 void AgendaMeseView::mouseExitHandler()
 {
+    // Whatever its way back, a gesture that left the grid opens no day.
+    m_fermo = false;
+    lasciaGriglia();
+}
+
+void AgendaMeseView::mouseCancelHandler()
+{
+    m_fermo = m_premuto = false;
+    lasciaGriglia();
+}
+
+void AgendaMeseView::lasciaGriglia()
+{
     if (!m_mouseDown)
         return;
     m_mouseDown = false;
-    // The pointer left the grid: a release that is neither a tap nor a swipe.
     if (m_spostamento == 0 && !m_isSwipe)
         m_mese->abilitaHandler(true);
     else

@@ -78,13 +78,18 @@ public:
     Q_INVOKABLE void cambiaVista(int passo, bool mese);
     // The vertical swipe: downward (positive offset) is the previous year.
     Q_INVOKABLE void swipeHandler(int offsetX, int offsetY);
-    // The drag on the grid, in the grid's own whole pixels.
+    // The press on the grid, its moves and its release, in whole pixels of
+    // the grid's resting place: that place stays put while the grid follows
+    // the finger, so a move is measured from the press alone.
     Q_INVOKABLE void mouseDownHandler(int x, int y);
     Q_INVOKABLE void mouseMoveHandler(int x, int y);
     Q_INVOKABLE void mouseUpHandler(int x, int y);
-    // The pointer leaving the grid (or the press taken away): a release
-    // that opens no day and turns no year.
+    // The pointer leaving the grid: the drag ends as at a release, but the
+    // finger is still down, and its whole path, up to the real release,
+    // still decides a year swipe. Such a gesture opens no day.
     Q_INVOKABLE void mouseExitHandler();
+    // The press taken away from the grid: the drag ends, no day, no year.
+    Q_INVOKABLE void mouseCancelHandler();
     // The page's word that an effect has ended.
     Q_INVOKABLE void fineEffetto(const QString &nome);
 
@@ -101,6 +106,10 @@ private:
     void setDataAttuale(const QDate &giorno);
     void setEffetto(const QString &effetto);
     void setSpostamento(int x);
+    // The grid follows a point of the pressed pointer.
+    void segui(int x, int y);
+    // The drag over, at a release or as the pointer leaves the grid.
+    void lasciaGriglia();
     // A drag released: back to rest, or the month it points to.
     void fineTrascinamento();
 
@@ -114,6 +123,12 @@ private:
     int m_textSize = 0;
     int m_spostamento = 0;
     bool m_isTablet = false;
+    // The drag on the grid is live: from the press to the release or to
+    // the pointer leaving the grid.
     bool m_mouseDown = false;
+    // The pointer pressed on the grid is still down, on the grid or off it.
+    bool m_premuto = false;
+    // Every point since the press lay within thresold1 of it, on the grid.
+    bool m_fermo = false;
     bool m_isSwipe = false;
 };

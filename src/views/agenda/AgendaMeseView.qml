@@ -98,13 +98,15 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // The grid's x at rest.
+            readonly property real riposo: (width - griglia.width) / 2
 
             MeseSkin {
                 id: griglia
                 objectName: "mese"
                 width: root.mese.larghezza
                 height: root.lato * 6
-                x: (zona.width - width) / 2 + root.schermata.spostamento
+                x: zona.riposo + root.schermata.spostamento
                 y: 0
 
                 GrigliaMese {
@@ -112,25 +114,29 @@ Item {
                 }
             }
 
+            // The grid's touches, over its resting place: it stays put while
+            // the grid follows the finger, so the moves are measured from
+            // the press, not from the moving grid. It keeps the pointer from
+            // the press to the release, on the grid or off it, so a swipe
+            // that leaves the grid is judged on its whole way.
             MouseArea {
                 objectName: "areaGriglia"
-                x: griglia.x
+                x: zona.riposo
                 y: griglia.y
                 width: griglia.width
                 height: griglia.height
                 hoverEnabled: false
-                // The grid's drags are its own; the screen's swipe below takes the rest.
                 preventStealing: true
                 onPressed: mouse => root.schermata.mouseDownHandler(mouse.x, mouse.y)
                 onPositionChanged: mouse => root.schermata.mouseMoveHandler(mouse.x, mouse.y)
                 onReleased: mouse => root.schermata.mouseUpHandler(mouse.x, mouse.y)
-                onCanceled: root.schermata.mouseExitHandler()
+                onCanceled: root.schermata.mouseCancelHandler()
                 onExited: root.schermata.mouseExitHandler()
             }
         }
     }
 
-    // A vertical swipe anywhere else on the screen turns the year.
+    // A vertical swipe that starts off the grid turns the year.
     DragHandler {
         id: swipeAnno
         target: null
@@ -163,7 +169,7 @@ Item {
         target: root.schermata
         function onEffettoCambiato() {
             const e = root.schermata.effetto
-            const riposo = (zona.width - griglia.width) / 2
+            const riposo = zona.riposo
             const fuori = zona.width
             movimento.stop()
             dissolvenza.stop()
@@ -181,7 +187,7 @@ Item {
                 dissolvenza.start()
             } else {
                 griglia.opacity = 1
-                griglia.x = Qt.binding(() => (zona.width - griglia.width) / 2 + root.schermata.spostamento)
+                griglia.x = Qt.binding(() => zona.riposo + root.schermata.spostamento)
             }
         }
     }
