@@ -52,10 +52,11 @@ struct Ingresso
     const Apparecchio *apparecchio;
     bool mouse;
 };
-// The mouse on the desktop window, the finger on a phone and on a tablet.
+// The mouse on the desktop window, the finger on two phones and a tablet.
 const Ingresso INGRESSI[] = {
     {"mouse, desktop", &Apparecchi::desktop, true},
     {"dito, telefono", &Apparecchi::telefono, false},
+    {"dito, telefono alto", &Apparecchi::telefonoAlto, false},
     {"dito, tablet", &Apparecchi::tablet, false},
 };
 } // namespace
@@ -91,6 +92,30 @@ class TestPraticaFinestra : public QObject
         else
             app.tocca(AppFinestra::centro(item));
         return true;
+    }
+    // Scrolls the panel up, as the user does, until the item is in sight
+    // (on a tall phone the last fields lie below the panel's bottom).
+    static bool portaInVista(AppFinestra &app, const QQuickItem *item, bool mouse)
+    {
+        auto *area = app.elemento("area");
+        if (!item || !area)
+            return false;
+        const QRectF visibile = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        const QQuickItem *scorrevole = item->parentItem();
+        while (scorrevole && !scorrevole->inherits("QQuickFlickable"))
+            scorrevole = scorrevole->parentItem();
+        for (int volta = 0; volta < 5 && !visibile.contains(AppFinestra::centro(item)); ++volta) {
+            // Up the column of the labels, which take no press.
+            const QPoint da(int(visibile.left()) + 10, int(visibile.bottom()) - 20);
+            const QPoint a = da - QPoint(0, int(visibile.height() / 2));
+            if (mouse)
+                app.trascinaMouse(da, a);
+            else
+                app.trascinaDito(da, a);
+            if (scorrevole && !QTest::qWaitFor([&] { return !scorrevole->property("moving").toBool(); }))
+                return false;
+        }
+        return visibile.contains(AppFinestra::centro(item));
     }
     // To that panel through its tab; false when it did not get there.
     static bool vaiAlPannello(AppFinestra &app, PraticaView *pv, int pannello, bool mouse)
@@ -168,7 +193,9 @@ private slots:
         auto *pv = apri(app, praticaCompleta());
         QVERIFY(pv);
         QVERIFY(vaiAlPannello(app, pv, pannello, mouse));
-        QVERIFY(premi(app, app.elemento(qPrintable(controllo)), mouse));
+        auto *c = app.elemento(qPrintable(controllo));
+        QVERIFY(portaInVista(app, c, mouse));
+        QVERIFY(premi(app, c, mouse));
         switch (risposta) {
         case Pannello:
             QTRY_VERIFY(CalloutControl::isCalloutAperto());
