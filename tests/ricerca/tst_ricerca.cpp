@@ -2,6 +2,7 @@
 #include "BancoSchermate.h"
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
+#include "testlib/AppFinestra.h"
 #include "testlib/Dispositivo.h"
 #include "testlib/RegistroTest.h"
 
@@ -41,6 +42,23 @@ void fase(const Pratica &pratica, const Comune *luogo)
 }
 
 const QDateTime INIZIO(QDate(2014, 3, 5), QTime(9, 30));
+
+// Events, case files (one through its phases' place) and contacts to find.
+void archivio()
+{
+    const auto lecce = comune(QStringLiteral("Lecce"));
+    auto e = evento(QStringLiteral("Udienza Rossi"), INIZIO);
+    auto a = evento(QStringLiteral("Sopralluogo"), INIZIO.addDays(1));
+    a->setLuogo(lecce.get());
+    a->salva();
+    auto p = pratica(12, 2014, QString(), QStringLiteral("Rossi contro Verdi"));
+    auto q = pratica(7, 2013, QStringLiteral("A"), QStringLiteral("Successione"));
+    // Three phases in Lecce: the case file is listed once.
+    for (int i = 0; i < 3; ++i)
+        fase(*q, lecce.get());
+    soggetto(QStringLiteral("Rossi"), QStringLiteral("Mario"));
+    soggetto(QStringLiteral("D'Amico"), QStringLiteral("Luca"), Definizioni::RUOLOSOGGETTOCONTROPARTE);
+}
 } // namespace
 
 // The global search driven headless: the categories over events, case files
@@ -54,21 +72,6 @@ class TestRicerca : public BancoSchermate
     {
         nav->pushView(NomiSchermate::RICERCA);
         return corrente<RicercaView>();
-    }
-    void archivio()
-    {
-        const auto lecce = comune(QStringLiteral("Lecce"));
-        auto e = evento(QStringLiteral("Udienza Rossi"), INIZIO);
-        auto a = evento(QStringLiteral("Sopralluogo"), INIZIO.addDays(1));
-        a->setLuogo(lecce.get());
-        a->salva();
-        auto p = pratica(12, 2014, QString(), QStringLiteral("Rossi contro Verdi"));
-        auto q = pratica(7, 2013, QStringLiteral("A"), QStringLiteral("Successione"));
-        // Three phases in Lecce: the case file is listed once.
-        for (int i = 0; i < 3; ++i)
-            fase(*q, lecce.get());
-        soggetto(QStringLiteral("Rossi"), QStringLiteral("Mario"));
-        soggetto(QStringLiteral("D'Amico"), QStringLiteral("Luca"), Definizioni::RUOLOSOGGETTOCONTROPARTE);
     }
 
 private slots:
@@ -180,5 +183,94 @@ private slots:
     }
 };
 ORVAN_TEST(TestRicerca)
+
+// The global search in the real window of the iOS phone, where only the
+// search button and a choice of category run a search: typed with real key
+// events, the category chosen with real taps.
+class TestRicercaFinestra : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+    static QQuickItem *riga(QQuickItem *vista, int indice)
+    {
+        QQuickItem *r = nullptr;
+        QMetaObject::invokeMethod(vista, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, r), Q_ARG(int, indice));
+        return r;
+    }
+    // The rows of the hits as the page shows them.
+    static QStringList righe(AppFinestra &app)
+    {
+        auto *vista = app.elemento("list")->property("vista").value<QQuickItem *>();
+        QStringList r;
+        for (int i = 0; i < vista->property("count").toInt(); ++i)
+            r << riga(vista, i)->property("etichetta").toString();
+        return r;
+    }
+    static void premiTasto(AppFinestra &app, Qt::Key tasto, int volte = 1)
+    {
+        for (int i = 0; i < volte; ++i)
+            QTest::keyClick(app.finestra, tasto);
+    }
+
+private slots:
+    void init() { ambiente.azzera(); }
+
+    void categoriaDelTestoNelCampo_data()
+    {
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<QString>("poiCorretto"); // empty: the typed text stays
+        QTest::addColumn<int>("categoria");
+        QTest::addColumn<QStringList>("attese");
+        QTest::newRow("Contatti dopo aver scritto") << "rossi" << "" << 2 << QStringList{"Rossi Mario (Cliente)"};
+        QTest::newRow("Eventi dopo aver scritto") << "rossi" << "" << 1 << QStringList{"5/3/2014 09:30 Udienza Rossi"};
+        QTest::newRow("Pratiche dopo aver scritto") << "rossi" << "" << 3 << QStringList{"12/2014 Rossi contro Verdi (Aperta)"};
+        QTest::newRow("Tutti dopo aver scritto")
+            << "rossi" << "" << 0
+            << QStringList{"5/3/2014 09:30 Udienza Rossi", "12/2014 Rossi contro Verdi (Aperta)", "Rossi Mario (Cliente)"};
+        // Searched with the button, then the text changed: the field's text counts.
+        QTest::newRow("testo cambiato dopo il pulsante") << "rossi" << "d'am" << 2 << QStringList{"D'Amico Luca (Controparte)"};
+        QTest::newRow("testo cancellato dopo il pulsante") << "rossi" << "-" << 2 << QStringList{};
+    }
+    void categoriaDelTestoNelCampo()
+    {
+        QFETCH(QString, scritto);
+        QFETCH(QString, poiCorretto);
+        QFETCH(int, categoria);
+        QFETCH(QStringList, attese);
+        AppFinestra app(Apparecchi::telefonoAlto);
+        QVERIFY(app.entraFinoAllaHome());
+        archivio();
+        app.nav().pushView(NomiSchermate::RICERCA);
+        QVERIFY(app.attendiPagina(NomiSchermate::RICERCA));
+
+        auto *campo = app.elemento("testoRicerca");
+        QVERIFY(app.scrivi(campo, scritto));
+        QCOMPARE(campo->property("text").toString(), scritto);
+        QCOMPARE(righe(app), QStringList{}); // no live search on iOS
+        if (!poiCorretto.isEmpty()) {
+            QVERIFY(app.clic("btnCerca"));
+            QTRY_VERIFY(!righe(app).isEmpty());
+            // Back into the field, the text rubbed out key by key.
+            QVERIFY(app.clic(campo));
+            QTRY_VERIFY(campo->hasActiveFocus());
+            premiTasto(app, Qt::Key_End);
+            premiTasto(app, Qt::Key_Backspace, int(scritto.size()));
+            if (poiCorretto != QLatin1String("-"))
+                QVERIFY(app.scrivi(campo, poiCorretto));
+            QCOMPARE(campo->property("text").toString(), poiCorretto == QLatin1String("-") ? QString() : poiCorretto);
+        }
+
+        QVERIFY(app.clic("btnMostra"));
+        auto *categorie = app.elemento("listaCategorie");
+        QVERIFY(categorie);
+        QTRY_VERIFY(categorie->isVisible() && riga(categorie, categoria));
+        QVERIFY(app.clic(riga(categorie, categoria)));
+        const QStringList nomi{RicercaView::TUTTI, RicercaView::EVENTI, RicercaView::CONTATTI, RicercaView::PRATICHE};
+        QTRY_COMPARE(app.elemento("btnMostra")->property("text").toString(), nomi.at(categoria));
+        QTRY_COMPARE(righe(app), attese);
+    }
+};
+ORVAN_TEST(TestRicercaFinestra)
 
 #include "tst_ricerca.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "SupportoSchermate.h"
 #include "testlib/Ambiente.h"
+#include "testlib/AppFinestra.h"
 #include "testlib/RegistroTest.h"
 
 #include "ImpostazioniBuild.h"
@@ -11,6 +12,7 @@
 #include "database/Resolver.h"
 #include "stats/Stats.h"
 #include "views/EulaView.h"
+#include "views/common/NomiSchermate.h"
 #include "views/common/PopUpOk.h"
 #include "views/login/LoginView.h"
 
@@ -338,6 +340,42 @@ private slots:
     }
 };
 
+// The login in the real window, typed with real key events.
+class TestLoginFinestra : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    void init() { ambiente.azzera(); }
+
+    // Back from the diagnostic screen the field is empty: the password typed
+    // then is the whole text, and it opens the database.
+    void passwordDopoIlCodiceDiagnostica()
+    {
+        creaDatabaseUtente(PASSWORD, true);
+        Preferenze::setPreferenzaBoolean(Definizioni::EULA2_ACCETTATO, true);
+        AppFinestra app;
+        QVERIFY(app.avvia());
+        QVERIFY(app.attendiPagina(NomiSchermate::LOGIN));
+        QVERIFY(app.scrivi(app.elemento("password"), QString::fromLatin1(ImpostazioniBuild::CODICE_DIAGNOSTICA)));
+        QVERIFY(app.clic("btnLogin"));
+        QVERIFY(app.attendiPagina(NomiSchermate::TEST));
+
+        QTest::keyClick(app.finestra, Qt::Key_Escape); // the Back key
+        QVERIFY(app.attendiPagina(NomiSchermate::LOGIN));
+        auto *campo = app.elemento("password");
+        QVERIFY(campo && campo->isVisible());
+        QCOMPARE(campo->property("text").toString(), QString());
+        QVERIFY(app.scrivi(campo, PASSWORD));
+        QVERIFY(app.clic("btnLogin"));
+        QVERIFY(app.attendiPagina(NomiSchermate::HOME));
+        QVERIFY(!PopUpOk::getInstance().isAperto());
+        QVERIFY(ResolverGenerico::getInstance().isInizializzato());
+    }
+};
+
 ORVAN_TEST(TestLogin)
 ORVAN_TEST(TestEula)
+ORVAN_TEST(TestLoginFinestra)
 #include "tst_login.moc"

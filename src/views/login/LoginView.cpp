@@ -91,6 +91,8 @@ void LoginView::login()
     if (!testo.isEmpty() && testo == QString::fromLatin1(ImpostazioniBuild::CODICE_DIAGNOSTICA)) {
         m_occupato = false;
         emit statoCambiato();
+        // Back on this screen the user types the password into an empty field.
+        setPassword(QString());
         apriSchermata(NomiSchermate::TEST);
         return;
     }

@@ -45,7 +45,13 @@ Item {
             Layout.fillWidth: true
             // Set by the screen only: a binding here would loop with the
             // refusal of a tap during a slide.
-            Component.onCompleted: currentIndex = root.schermata.indiceBottoneOld
+            Component.onCompleted: {
+                currentIndex = root.schermata.indiceBottoneOld
+                costruita = true
+            }
+            // The bar selects its first tab as the tabs are added; that is
+            // not the user's choice, and the screen already knows its panel.
+            property bool costruita: false
             Repeater {
                 model: root.schermata.schede
                 delegate: TabButton {
@@ -55,7 +61,7 @@ Item {
                 }
             }
             onCurrentIndexChanged: {
-                if (currentIndex !== root.schermata.indiceBottoneOld)
+                if (costruita && currentIndex !== root.schermata.indiceBottoneOld)
                     root.schermata.sposta(currentIndex)
             }
             Connections {
@@ -64,12 +70,17 @@ Item {
             }
         }
 
-        Item {
+        // Swipes anywhere over the panels, their fields and lists included.
+        AreaScorrimento {
             id: area
             objectName: "area"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            onTrascinato: distanza => {
+                if (Math.abs(distanza) > area.width / 5)
+                    root.schermata.swipeHandler(distanza > 0 ? 1 : -1)
+            }
 
             // Every panel is as wide as the shorter side of the screen, in
             // landscape too; a slide moves the three together.
@@ -109,32 +120,6 @@ Item {
                     moveGenerico.from = fila.x
                     moveGenerico.to = fila.x + distanza
                     moveGenerico.restart()
-                }
-            }
-
-            // Swipes anywhere over the panels, their lists included: the
-            // handler lies above them, so it sees each press first and
-            // takes it over only once the finger has moved sideways.
-            Item {
-                anchors.fill: parent
-                DragHandler {
-                    id: trascina
-                    objectName: "trascina"
-                    target: null
-                    xAxis.enabled: true
-                    yAxis.enabled: false
-                    grabPermissions: PointerHandler.CanTakeOverFromAnything
-                    // The finger's way so far; the release no longer has it.
-                    property real dx: 0
-                    onTranslationChanged: if (active) dx = activeTranslation.x
-                    onActiveChanged: {
-                        if (active) {
-                            dx = 0
-                            return
-                        }
-                        if (Math.abs(dx) > area.width / 5)
-                            root.schermata.swipeHandler(dx > 0 ? 1 : -1)
-                    }
                 }
             }
         }

@@ -47,6 +47,9 @@ void RicercaView::cerca(const QString &testo)
 
 void RicercaView::testoModificato(const QString &testo)
 {
+    // Kept on every system: on iOS a choice of category searches what the
+    // field shows, not what the search button last searched.
+    m_testo = testo;
     if (!Properties::isIos())
         cerca(testo);
 }

@@ -58,6 +58,7 @@ signals:
 private:
     std::shared_ptr<ListaDBObject> m_risultati;
     QString m_categoria = TUTTI;
+    // The search field's text, as it was last changed or searched.
     QString m_testo;
     CalloutModal *m_calloutCategorie;
 };
