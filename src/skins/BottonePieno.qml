@@ -24,6 +24,8 @@ Button {
     // The icon keeps its own colours: only the shape is tinted.
     icon.color: "transparent"
 
+    contentItem: EtichettaBottone { bottone: controllo }
+
     background: Item {
         implicitWidth: controllo.stato.latoMinimo
         implicitHeight: controllo.stato.latoMinimo

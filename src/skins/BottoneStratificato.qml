@@ -40,6 +40,8 @@ Button {
             palette.buttonText = undefined
     }
 
+    contentItem: EtichettaBottone { bottone: controllo }
+
     // Its named parts are made with the control, not on first use.
     background: Item { // qmllint disable deferred-property-id
         implicitWidth: controllo.stato.latoMinimo

@@ -27,6 +27,8 @@ Button {
     onRaggioAngoliChanged: stato.aggiornaLayoutDopo()
     Component.onCompleted: stato.aggiornaLayout()
 
+    contentItem: EtichettaBottone { bottone: controllo }
+
     background: Item {
         implicitWidth: controllo.stato.latoMinimo
         implicitHeight: controllo.stato.latoMinimo

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Orvan
 
 // Single-line text input: the platform's frame with a corner ellipse of 3,
 // and inside it, inset 1 pixel, a fill in the content background colour
 // (black when the field has none).
-TextField {
+CampoTesto {
     id: campo
     // The content background colour setting; transparent means none.
     property color coloreContenuto: "transparent"

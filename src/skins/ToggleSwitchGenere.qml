@@ -9,5 +9,6 @@ Switch {
         selezionato: interruttore.checked
     }
     text: logica.etichetta
+    contentItem: EtichettaCasella { casella: interruttore }
     palette.windowText: Colors.coloreLabel
 }

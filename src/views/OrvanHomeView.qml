@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvan
 
@@ -18,7 +17,7 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            navigazione: ToolButton {
+            navigazione: ToolButtonOrvan {
                 objectName: "btnInfo"
                 icon.source: root.schermata.iconaInfo
                 icon.color: "transparent"
@@ -26,7 +25,7 @@ Item {
                 icon.height: Misure.buttonHeight * 0.6
                 onClicked: root.schermata.apriInfo()
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnInfoMobile"
                 text: "Info"
                 palette.buttonText: Colors.coloreLabel

@@ -24,13 +24,13 @@ Item {
             titolo: root.schermata.titolo
             navigazione: RowLayout {
                 spacing: 0
-                ToolButton {
+                ToolButtonOrvan {
                     objectName: "btnIndietro"
                     icon.source: root.schermata.iconaIndietro
                     icon.color: "transparent"
                     onClicked: root.schermata.indietro()
                 }
-                ToolButton {
+                ToolButtonOrvan {
                     objectName: "btnLista"
                     text: "Elenco"
                     palette.buttonText: Colors.coloreLabel
@@ -38,7 +38,7 @@ Item {
                     onClicked: root.schermata.lista()
                 }
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnNuovo"
                 icon.source: root.schermata.iconaNuovo
                 icon.color: "transparent"
@@ -49,7 +49,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: Misure.padding
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnMesePrecedente"
                 text: "<"
                 font.pixelSize: root.schermata.textSize
@@ -66,7 +66,7 @@ Item {
                 font.pixelSize: root.schermata.textSize
                 font.bold: true
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnMeseSuccessivo"
                 text: ">"
                 font.pixelSize: root.schermata.textSize

@@ -108,7 +108,7 @@ Item {
                 Etichetta { text: "Completato" }
                 RowLayout {
                     Layout.fillWidth: true
-                    CheckBox {
+                    CheckBoxOrvan {
                         objectName: "completato"
                         enabled: root.schermata.inModifica
                         checked: root.schermata.completato

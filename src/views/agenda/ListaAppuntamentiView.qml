@@ -20,13 +20,13 @@ Item {
             titolo: root.schermata.titolo
             navigazione: RowLayout {
                 spacing: 0
-                ToolButton {
+                ToolButtonOrvan {
                     objectName: "btnIndietro"
                     icon.source: root.schermata.iconaIndietro
                     icon.color: "transparent"
                     onClicked: root.schermata.indietro()
                 }
-                ToolButton {
+                ToolButtonOrvan {
                     objectName: "btnSwitch"
                     visible: root.schermata.isListaCompleta
                     text: "Mese"
@@ -35,7 +35,7 @@ Item {
                     onClicked: root.schermata.cambiaVistaMese()
                 }
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnNuovo"
                 icon.source: root.schermata.iconaNuovo
                 icon.color: "transparent"
@@ -48,7 +48,7 @@ Item {
             visible: !root.schermata.isListaCompleta
             Layout.fillWidth: true
             Layout.margins: Misure.padding
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnGiornoPrecedente"
                 text: "<"
                 font.pixelSize: Misure.medLabelSize
@@ -66,7 +66,7 @@ Item {
                 font.pixelSize: Misure.medLabelSize
                 font.bold: true
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnGiornoSuccessivo"
                 text: ">"
                 font.pixelSize: Misure.medLabelSize

@@ -16,7 +16,7 @@ Page {
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
-        navigazione: ToolButton {
+        navigazione: ToolButtonOrvan {
             objectName: "btnIndietro"
             icon.source: root.schermata.iconaIndietro
             icon.color: "transparent"
@@ -101,7 +101,7 @@ Page {
                 text: "Calcola"
                 onClicked: root.schermata.calcola()
             }
-            TextField {
+            CampoTesto {
                 objectName: "textRisultato"
                 width: parent.width
                 readOnly: true

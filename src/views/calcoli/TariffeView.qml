@@ -16,7 +16,7 @@ Page {
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
-        navigazione: ToolButton {
+        navigazione: ToolButtonOrvan {
             objectName: "btnIndietro"
             icon.source: root.schermata.iconaIndietro
             icon.color: "transparent"

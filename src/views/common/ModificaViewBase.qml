@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvan
 
@@ -17,26 +16,26 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnElimina"
                 visible: root.schermata.eliminaVisibile
                 icon.source: root.schermata.iconaAzione("delete")
                 icon.color: "transparent"
                 onClicked: root.schermata.elimina()
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnModifica"
                 icon.source: root.schermata.iconaAzione("modifica")
                 icon.color: "transparent"
                 onClicked: root.schermata.modifica()
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnEsci"
                 icon.source: root.schermata.iconaAzione("esci")
                 icon.color: "transparent"
                 onClicked: root.schermata.esci()
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnSalva"
                 icon.source: root.schermata.iconaAzione("salva")
                 icon.color: "transparent"

@@ -30,7 +30,7 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            navigazione: ToolButton {
+            navigazione: ToolButtonOrvan {
                 objectName: "btnIndietro"
                 icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"

@@ -15,13 +15,13 @@ Page {
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
         navigazione: [
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "indietro"
                 icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"
                 onClicked: root.schermata.indietro()
             },
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "home"
                 text: "Home"
                 palette.buttonText: Colors.coloreLabel
@@ -36,7 +36,7 @@ Page {
         font.bold: true
         textFormat: Text.PlainText
     }
-    component Casella: CheckBox {
+    component Casella: CheckBoxOrvan {
         font.pixelSize: Misure.littleLabelSize
     }
 
@@ -52,14 +52,14 @@ Page {
             spacing: root.schermata.spaziatura
 
             Titolo { text: "Apri l'agenda con" }
-            RadioButton {
+            RadioButtonOrvan {
                 objectName: "vistaMensile"
                 text: "La vista mensile"
                 font.pixelSize: Misure.littleLabelSize
                 checked: root.schermata.vistaMensile
                 onClicked: root.schermata.toccoVistaMensile()
             }
-            RadioButton {
+            RadioButtonOrvan {
                 objectName: "vistaElenco"
                 text: "L'elenco degli eventi"
                 font.pixelSize: Misure.littleLabelSize

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvan
 
@@ -26,13 +25,13 @@ Item {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
             navigazione: [
-                ToolButton {
+                ToolButtonOrvan {
                     objectName: "btnIndietro"
                     icon.source: root.schermata.iconaIndietro
                     icon.color: "transparent"
                     onClicked: root.schermata.indietro()
                 },
-                ToolButton {
+                ToolButtonOrvan {
                     objectName: "btnHome"
                     text: "Home"
                     palette.buttonText: Colors.coloreLabel

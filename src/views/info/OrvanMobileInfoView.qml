@@ -12,7 +12,7 @@ Page {
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
-        navigazione: ToolButton {
+        navigazione: ToolButtonOrvan {
             objectName: "indietro"
             icon.source: root.schermata.iconaIndietro
             icon.color: "transparent"

@@ -18,20 +18,20 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnElimina"
                 visible: root.schermata.eliminaVisibile
                 icon.source: root.schermata.iconaAzione("delete")
                 icon.color: "transparent"
                 onClicked: root.schermata.elimina()
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnEsci"
                 icon.source: root.schermata.iconaAzione("esci")
                 icon.color: "transparent"
                 onClicked: root.schermata.esci()
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnSalva"
                 icon.source: root.schermata.iconaAzione("salva")
                 icon.color: "transparent"
@@ -55,9 +55,14 @@ Item {
             Repeater {
                 model: root.schermata.schede
                 delegate: TabButton {
+                    id: scheda
                     required property string modelData
                     text: modelData
                     font.pixelSize: Misure.medLabelSize
+                    contentItem: EtichettaBottone {
+                        bottone: scheda
+                        colore: scheda.checked ? scheda.palette.windowText : scheda.palette.brightText
+                    }
                 }
             }
             onCurrentIndexChanged: {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvan
 
@@ -18,13 +17,13 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            navigazione: ToolButton {
+            navigazione: ToolButtonOrvan {
                 objectName: "btnIndietro"
                 icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"
                 onClicked: root.schermata.indietro()
             }
-            ToolButton {
+            ToolButtonOrvan {
                 id: btnOrdina
                 objectName: "calloutOrdinamento"
                 text: "Ordina"
@@ -32,7 +31,7 @@ Item {
                 font.pixelSize: Misure.medLabelSize
                 onClicked: root.schermata.apriOrdinamento(btnOrdina)
             }
-            ToolButton {
+            ToolButtonOrvan {
                 id: btnNuovo
                 objectName: "btnNuovo"
                 visible: root.schermata.nuovoVisibile
@@ -53,7 +52,7 @@ Item {
                 placeholderText: "Cerca"
                 onTextChanged: root.schermata.testoModificato(text)
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnCerca"
                 icon.source: root.schermata.iconaCerca
                 icon.color: "transparent"
@@ -101,7 +100,7 @@ Item {
             spacing: Misure.padding
             Repeater {
                 model: root.schermata.ordinamenti
-                delegate: RadioButton {
+                delegate: RadioButtonOrvan {
                     id: scelta
                     required property string modelData
                     objectName: "btn" + modelData
@@ -110,7 +109,7 @@ Item {
                     onClicked: root.schermata.ordina(scelta.modelData)
                 }
             }
-            CheckBox {
+            CheckBoxOrvan {
                 objectName: "checkboxSoloAperte"
                 text: "Solo pratiche aperte"
                 checked: root.schermata.soloAperte

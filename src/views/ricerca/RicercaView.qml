@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvan
 
@@ -18,7 +17,7 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            navigazione: ToolButton {
+            navigazione: ToolButtonOrvan {
                 objectName: "btnIndietro"
                 icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"
@@ -45,7 +44,7 @@ Item {
                 placeholderText: "Cerca"
                 onTextChanged: root.schermata.testoModificato(text)
             }
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "btnCerca"
                 icon.source: root.schermata.iconaCerca
                 icon.color: "transparent"

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvan
 
@@ -17,7 +16,7 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            navigazione: ToolButton {
+            navigazione: ToolButtonOrvan {
                 objectName: "btnIndietro"
                 icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"

@@ -14,13 +14,13 @@ Page {
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
         navigazione: [
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "indietro"
                 icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"
                 onClicked: root.schermata.indietro()
             },
-            ToolButton {
+            ToolButtonOrvan {
                 objectName: "home"
                 text: "Home"
                 palette.buttonText: Colors.coloreLabel

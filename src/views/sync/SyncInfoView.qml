@@ -11,7 +11,7 @@ Page {
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
-        navigazione: ToolButton {
+        navigazione: ToolButtonOrvan {
             objectName: "indietro"
             icon.source: root.schermata.iconaIndietro
             icon.color: "transparent"

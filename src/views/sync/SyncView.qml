@@ -10,12 +10,12 @@ Item {
     required property SyncView schermata
     readonly property int margine: Misure.doublePadding * 2
 
-    component Casella: CheckBox {
+    component Casella: CheckBoxOrvan {
         font.pixelSize: Misure.littleLabelSize
         palette.windowText: Colors.coloreLabel
         Layout.fillWidth: true
     }
-    component Azione: ToolButton {
+    component Azione: ToolButtonOrvan {
         palette.buttonText: Colors.coloreLabel
         font.pixelSize: Misure.littleLabelSize
     }
@@ -27,7 +27,7 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            navigazione: ToolButton {
+            navigazione: ToolButtonOrvan {
                 objectName: "indietro"
                 icon.source: root.schermata.iconaIndietro
                 icon.color: "transparent"

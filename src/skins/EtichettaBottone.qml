@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls.impl
+import QtQuick.Templates as T
+
+// What a button shows: its icon and, beside it, its text drawn as plain
+// text. A button may carry a record's text (an event's category sent by the
+// desktop program): markup in it shows as typed and loads nothing.
+Item {
+    id: etichetta
+    required property T.AbstractButton bottone
+    // The Basic button's label colour (no button of the app is flat or
+    // highlighted); tool and tab buttons give their own.
+    property color colore: bottone.checked ? bottone.palette.brightText : bottone.palette.buttonText
+    readonly property bool conIcona: String(bottone.icon.source) !== ""
+    readonly property bool conTesto: bottone.text !== "" && bottone.display !== T.AbstractButton.IconOnly
+    readonly property real spazio: conIcona && conTesto ? bottone.spacing : 0
+
+    implicitWidth: (conIcona ? icona.implicitWidth : 0) + spazio + (conTesto ? testo.implicitWidth : 0)
+    implicitHeight: Math.max(conIcona ? icona.implicitHeight : 0, conTesto ? testo.implicitHeight : 0)
+
+    // Icon and text side by side, centred as a group as the Basic label
+    // places them: the icon shrinks to fit, keeping its shape, and the text
+    // is cut short when the two do not fit. The icon is a plain tinted image,
+    // stretched to the size worked out here: its own size never follows the
+    // drawn one (an icon image would load itself again at every new size).
+    readonly property real fattoreIcona: conIcona && icona.implicitWidth > 0 && icona.implicitHeight > 0
+                                         ? Math.min(1, width / icona.implicitWidth, height / icona.implicitHeight) : 0
+    readonly property real larghezzaIcona: icona.implicitWidth * fattoreIcona
+    readonly property real altezzaIcona: icona.implicitHeight * fattoreIcona
+    readonly property real larghezzaTesto: conTesto ? Math.min(testo.implicitWidth, width - larghezzaIcona - spazio) : 0
+    readonly property real larghezzaGruppo: larghezzaIcona + spazio + larghezzaTesto
+    readonly property real altezzaGruppo: Math.max(altezzaIcona, conTesto ? testo.height : 0)
+    readonly property real xGruppo: (width - larghezzaGruppo) / 2
+    readonly property real yGruppo: (height - altezzaGruppo) / 2
+
+    ColorImage {
+        id: icona
+        visible: etichetta.conIcona
+        x: etichetta.xGruppo
+        y: etichetta.yGruppo + (etichetta.altezzaGruppo - height) / 2
+        width: etichetta.larghezzaIcona
+        height: etichetta.altezzaIcona
+        fillMode: Image.Stretch
+        source: etichetta.bottone.icon.source
+        sourceSize.width: etichetta.bottone.icon.width
+        sourceSize.height: etichetta.bottone.icon.height
+        color: etichetta.bottone.icon.color
+        cache: etichetta.bottone.icon.cache
+    }
+    Text {
+        id: testo
+        visible: etichetta.conTesto
+        x: etichetta.xGruppo + etichetta.larghezzaGruppo - width
+        y: etichetta.yGruppo + (etichetta.altezzaGruppo - height) / 2
+        width: etichetta.larghezzaTesto
+        height: Math.min(implicitHeight, etichetta.height)
+        text: etichetta.bottone.text
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: etichetta.bottone.font
+        color: etichetta.colore
+    }
+}

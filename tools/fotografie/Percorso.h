@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: LicenseRef-Proprietary
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class GestoreBackup;
+class Navigatore;
+class QObject;
+class QQuickWindow;
+class QTcpServer;
+struct AppFotografata;
+
+// One screen of the walk through the app: what to do, then what to wait for.
+struct Tappa
+{
+    QString nome;
+    std::function<void()> azione;
+    std::function<bool()> pronta;
+};
+
+// The texts the walk writes into the records it makes. The screenshots take
+// them as they are; a check of how record texts are drawn can dress them up.
+struct TestiPercorso
+{
+    // Every text of a record the walk makes (names, descriptions, categories,
+    // notes, case-file subjects) goes through it.
+    std::function<QString(const QString &)> record = [](const QString &testo) { return testo; };
+    // The series of the case file made on screen, at most five characters,
+    // which a second case file repeats.
+    QString serie = QStringLiteral("A");
+    // A municipality the walk adds and then looks up in the list; with none
+    // the list is filtered on a seeded one.
+    QString comuneAggiunto;
+};
+
+// The walk of tools/fotografie.sh: the app as AppFotografata starts it, from
+// the splash to the second login, through every area and at phone and
+// tablet sizes. The screenshot tool photographs each stop; tests look at
+// the window at each stop.
+class PercorsoFotografie
+{
+public:
+    explicit PercorsoFotografie(AppFotografata &app, TestiPercorso testi = {});
+    ~PercorsoFotografie();
+    PercorsoFotografie(const PercorsoFotografie &) = delete;
+    PercorsoFotografie &operator=(const PercorsoFotografie &) = delete;
+
+    [[nodiscard]] const std::vector<Tappa> &tappe() const { return m_tappe; }
+
+    // Walks the stops in order, each once its condition holds (the
+    // municipality seed takes as long as it takes) and the window has
+    // settled, and hands each to `fermata`. Returns the number of stops that
+    // never arrived or that `fermata` found wrong.
+    int percorri(const std::function<bool(const Tappa &)> &fermata) const;
+
+    // Copies the calculators' tables, built beside the app, into the
+    // install folder's "tabelle/".
+    static bool installaTabelle(const QString &cartellaInstallazione);
+
+private:
+    [[nodiscard]] QString record(const QString &testo) const { return m_testi.record(testo); }
+    [[nodiscard]] std::function<bool()> su(const char *nome) const;
+    // A control of the page on screen, to anchor a drop-down on.
+    [[nodiscard]] QObject *elemento(const char *nome) const;
+    // Back to the home menu, then through one of its buttons.
+    void dallaHome(const char *pulsante);
+    // The same at the phone's size.
+    void sulTelefonoDallaHome(const char *pulsante);
+
+    Navigatore &nav;
+    QQuickWindow *finestra;
+    TestiPercorso m_testi;
+    std::shared_ptr<GestoreBackup> m_backup;
+    // The sync peer that takes the first message and never answers.
+    std::unique_ptr<QTcpServer> m_muto;
+    std::vector<Tappa> m_tappe;
+};
