@@ -490,6 +490,7 @@ private slots:
         QTest::addColumn<const Apparecchio *>("apparecchio");
         QTest::newRow(Apparecchi::telefono.nome) << &Apparecchi::telefono;
         QTest::newRow(Apparecchi::tablet.nome) << &Apparecchi::tablet;
+        QTest::newRow(Apparecchi::desktop.nome) << &Apparecchi::desktop;
     }
     void modificaAbilitaLaPraticaSottoLaPratica()
     {
