@@ -12,7 +12,7 @@
 
 namespace {
 const Apparecchio *const APPARECCHI[] = {&Apparecchi::telefono, &Apparecchi::telefonoAlto, &Apparecchi::telefonoHd,
-                                         &Apparecchi::tablet};
+                                         &Apparecchi::tablet, &Apparecchi::desktop};
 
 // The visible row of a drop-down list that shows the text, scrolled into
 // view by dragging the list; none when the list never shows it.

@@ -290,7 +290,7 @@ private slots:
             {"scheda del soggetto", 1, "", NomiSchermate::CONTATTO},
             {"nuovo evento", 2, "btnNuovoEvento", NomiSchermate::APPUNTAMENTO},
         };
-        for (const Apparecchio *a : {&Apparecchi::telefono, &Apparecchi::tablet})
+        for (const Apparecchio *a : {&Apparecchi::telefono, &Apparecchi::tablet, &Apparecchi::desktop})
             for (const Sotto &s : sotto)
                 QTest::addRow("%s, %s", s.nome, a->nome)
                     << a << s.pannello << QString::fromLatin1(s.apre) << s.schermata;
