@@ -141,6 +141,34 @@ void AppFinestra::trascinaDito(QPoint da, QPoint a, int passi)
     QTest::touchEvent(finestra, dito()).release(0, a, finestra);
 }
 
+void AppFinestra::trascinaFermo(QPoint da, QPoint a, int passi)
+{
+    const auto muovi = [&](QPoint punto) {
+        if (tocco())
+            QTest::touchEvent(finestra, dito()).move(0, punto, finestra);
+        else
+            QTest::mouseMove(finestra, punto);
+    };
+    if (tocco())
+        QTest::touchEvent(finestra, dito()).press(0, da, finestra);
+    else
+        QTest::mousePress(finestra, Qt::LeftButton, {}, da);
+    for (int passo = 1; passo <= passi; ++passo) {
+        QTest::qWait(5);
+        muovi(da + (a - da) * passo / passi);
+    }
+    // Slow moves of a pixel on the spot: the speed the release hands over
+    // falls to nothing (a move to the same point would not count).
+    for (int sosta = 0; sosta < 4; ++sosta) {
+        QTest::qWait(60);
+        muovi(a + QPoint(0, sosta % 2));
+    }
+    if (tocco())
+        QTest::touchEvent(finestra, dito()).release(0, a, finestra);
+    else
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, a);
+}
+
 bool AppFinestra::scrivi(QQuickItem *campo, const QString &testo)
 {
     if (!clic(campo))

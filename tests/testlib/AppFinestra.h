@@ -76,6 +76,9 @@ struct AppFinestra
     void trascina(QPoint da, QPoint a, int passi = 10);
     void trascinaMouse(QPoint da, QPoint a, int passi = 10);
     void trascinaDito(QPoint da, QPoint a, int passi = 10);
+    // The same drag resting on `a` before the release: a list follows it
+    // there and stops, without the flick a quick release starts.
+    void trascinaFermo(QPoint da, QPoint a, int passi = 10);
 
     // Types the text into the item with real key events, after a click on it.
     bool scrivi(QQuickItem *campo, const QString &testo);

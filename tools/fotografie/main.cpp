@@ -579,6 +579,43 @@ int main(int argc, char *argv[])
          su("ContributoUnificatoView")},
         {QStringLiteral("25h-tablet-calcoli"), [&] { corrente<ContributoUnificatoView>(nav)->indietro(); },
          su("CalcoliView")},
+        // The 2014 tariff of a penal authority and of the longest kind of
+        // proceeding, on both phones and the tablet.
+        {QStringLiteral("25i-tablet-tariffe-penale"),
+         [&] {
+             corrente<CalcoliView>(nav)->apriTariffe();
+             auto *t = corrente<TariffeView>(nav);
+             t->scegliClasse(t->getClassi().indexOf(Tariffa2014::GIUDIZIO_PENALE));
+             t->scegliDescrizione(t->getDescrizioni().indexOf(QStringLiteral("Penale – Tribunale monocratico")));
+             t->scegliScaglione(0);
+         },
+         su("TariffeView")},
+        {QStringLiteral("25j-tariffe-penale"), [&] { finestra->resize(480, 800); }, {}},
+        {QStringLiteral("25k-alto-tariffe-penale"), [&] { finestra->resize(640, 1136); }, {}},
+        {QStringLiteral("25l-alto-tariffe-procedimento-lungo"),
+         [&] {
+             auto *t = corrente<TariffeView>(nav);
+             t->scegliClasse(t->getClassi().indexOf(Tariffa2014::GIUDIZIO_CIVILE));
+             t->scegliDescrizione(t->getDescrizioni().indexOf(
+                 QStringLiteral("Esecuzione presso terzi, per consegna e rilascio, in forma specifica")));
+             t->scegliScaglione(0);
+         },
+         {}},
+        {QStringLiteral("25m-tariffe-procedimento-lungo"), [&] { finestra->resize(480, 800); }, {}},
+        {QStringLiteral("25n-tablet-tariffe-procedimento-lungo"), [&] { finestra->resize(800, 1280); }, {}},
+        {QStringLiteral("25o-tariffe-procedimenti"),
+         [&] {
+             finestra->resize(480, 800);
+             QCoreApplication::processEvents();
+             auto *t = corrente<TariffeView>(nav);
+             t->getCalloutDescrizioni()->open(elemento("calloutDescrizioni"), true);
+             QCoreApplication::processEvents();
+             if (auto *lista = finestra->findChild<QQuickItem *>(QStringLiteral("listaDescrizioni")))
+                 QMetaObject::invokeMethod(lista, "positionViewAtIndex",
+                                           Q_ARG(int, int(t->getDescrizioni().indexOf(t->getDescrizioneSelezionata()))),
+                                           Q_ARG(int, 1 /* ListView.Center */));
+         },
+         {}},
         // The agenda: month, day list, event, postponement and the full list.
         {QStringLiteral("26a-agenda-mese"),
          [&] {
