@@ -142,11 +142,11 @@ bool apriTariffe(AppFinestra &app)
 // The sizes of the screenshots: two phones and a tablet.
 const Apparecchio *const FOTOGRAFATI[] = {&Apparecchi::telefono, &Apparecchi::telefonoAlto, &Apparecchi::tablet};
 
-void perApparecchio(const Apparecchio *const (&apparecchi)[3])
+void suiFotografati()
 {
     QTest::addColumn<int>("apparecchio");
-    for (int i = 0; i < 3; ++i)
-        QTest::newRow(apparecchi[i]->nome) << i;
+    for (int i = 0; i < int(std::size(FOTOGRAFATI)); ++i)
+        QTest::newRow(FOTOGRAFATI[i]->nome) << i;
 }
 } // namespace
 
@@ -208,7 +208,7 @@ private slots:
     // A penal tariff and an appeal tariff reached from the menu with taps:
     // the rows the page shows are the decree's, worked out by hand
     // (table 15, Tribunale monocratico; table 12, 26.000,01-52.000,00).
-    void penaleEAppello_data() { perApparecchio(FOTOGRAFATI); }
+    void penaleEAppello_data() { suiFotografati(); }
     void penaleEAppello()
     {
         QFETCH(int, apparecchio);
@@ -250,7 +250,7 @@ private slots:
 
     // The longest kinds of proceeding of each class, in the drop-down list
     // and then as the picker's caption, are shown whole.
-    void procedimentiLunghi_data() { perApparecchio(FOTOGRAFATI); }
+    void procedimentiLunghi_data() { suiFotografati(); }
     void procedimentiLunghi()
     {
         QFETCH(int, apparecchio);
