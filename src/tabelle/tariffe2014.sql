@@ -176,7 +176,8 @@ INSERT INTO tariffe2014 SELECT 709,      0.00,      0.00, 'Volontaria giurisdizi
 
 -- 8. Procedimenti monitori
 -- [F] (its figures are these plus 15 %), but for 5.200,01-26.000,00, which
--- [F] splits in two (540 up to 13.000, 720 above).
+-- [F] splits in two (540 up to 13.000, 720 above). The one phase's name
+-- holds "istruttoria", so the calculator gives it the istruttoria range.
 INSERT INTO tariffe2014 SELECT 801,      0.00,   5200.00, 'Decreto ingiuntivo', 1, 0, 0,  450.00,    0.00,    0.00,    0.00,    0.00, f1, f2, f3, f4, f5 FROM fasi_monitorie;
 INSERT INTO tariffe2014 SELECT 802,   5200.01,  26000.00, 'Decreto ingiuntivo', 1, 0, 0,  540.00,    0.00,    0.00,    0.00,    0.00, f1, f2, f3, f4, f5 FROM fasi_monitorie;
 INSERT INTO tariffe2014 SELECT 803,  26000.01,  52000.00, 'Decreto ingiuntivo', 1, 0, 0, 1305.00,    0.00,    0.00,    0.00,    0.00, f1, f2, f3, f4, f5 FROM fasi_monitorie;
