@@ -5,7 +5,7 @@
 --
 -- tariffe2014: one row per value bracket of a table of the decree, with the
 -- decree's own bounds; c1-c5 the average value of each phase, f1-f5 its
--- name as the decree names it (a phase named "istruttoria" has the wider
+-- name as the decree names it (the phase named "Fase istruttoria ..." has the wider
 -- range of art. 4 c. 1), a phase the decree leaves out has the amount 0.
 -- civile / penale the class it belongs to: every table but table 15 is
 -- "Giudizio Civile" (administrative, tax, out-of-court work and arbitration
@@ -16,9 +16,7 @@
 -- art. 5 c. 6 takes the case "di valore non inferiore a euro 26.000,00 e non
 -- superiore a euro 260.000,00"; its row carries the figures of the lowest
 -- bracket that rule allows, 26.000,01-52.000,00, and the higher brackets
--- stay in the list beside it. The tables first shipped (1, 2, 3 and the
--- Consiglio di Stato) are kept as they were, without that row; table 1
--- stops at 26.000,00 anyway.
+-- stay in the list beside it. Table 1 stops at 26.000,00, so it has none.
 -- Above 520.000,00 the decree has no bracket (art. 6 raises the last one
 -- instead), and neither does this table.
 -- aumenti: the ranges of the decree's rules that change the average value.
@@ -123,6 +121,8 @@ INSERT INTO tariffe2014 SELECT 203,   5200.01,   26000.00, 'Tribunale - giudizi 
 INSERT INTO tariffe2014 SELECT 204,  26000.01,   52000.00, 'Tribunale - giudizi ordinari e sommari di cognizione', 1, 0, 0, 1620.00, 1147.00, 1720.00, 2767.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
 INSERT INTO tariffe2014 SELECT 205,  52000.01,  260000.00, 'Tribunale - giudizi ordinari e sommari di cognizione', 1, 0, 0, 2430.00, 1550.00, 5400.00, 4050.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
 INSERT INTO tariffe2014 SELECT 206, 260000.01,  520000.00, 'Tribunale - giudizi ordinari e sommari di cognizione', 1, 0, 0, 3375.00, 2227.00, 9915.00, 5870.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
+-- The value cannot be determined (art. 5 c. 6): the 26.000,01-52.000,00 figures.
+INSERT INTO tariffe2014 SELECT 209,      0.00,       0.00, 'Tribunale - giudizi ordinari e sommari di cognizione', 1, 0, 0, 1620.00, 1147.00, 1720.00, 2767.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
 
 -- 3. Cause di lavoro
 INSERT INTO tariffe2014 SELECT 301,      0.01,    1100.00, 'Cause di lavoro', 1, 0, 0,  200.00,  120.00,  120.00,  170.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
@@ -131,6 +131,8 @@ INSERT INTO tariffe2014 SELECT 303,   5200.01,   26000.00, 'Cause di lavoro', 1,
 INSERT INTO tariffe2014 SELECT 304,  26000.01,   52000.00, 'Cause di lavoro', 1, 0, 0, 3090.00, 1145.00, 1790.00, 2790.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
 INSERT INTO tariffe2014 SELECT 305,  52000.01,  260000.00, 'Cause di lavoro', 1, 0, 0, 4536.00, 1620.00, 2550.00, 4050.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
 INSERT INTO tariffe2014 SELECT 306, 260000.01,  520000.00, 'Cause di lavoro', 1, 0, 0, 6350.00, 2225.00, 3450.00, 5990.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
+-- The value cannot be determined (art. 5 c. 6): the 26.000,01-52.000,00 figures.
+INSERT INTO tariffe2014 SELECT 309,      0.00,       0.00, 'Cause di lavoro', 1, 0, 0, 3090.00, 1145.00, 1790.00, 2790.00, 0, f1, f2, f3, f4, '' FROM fasi_civili;
 
 -- The tables added since: id, valoremin, valoremax, descrizione, civile,
 -- penale, gdp, c1-c5, then the phase names of the table's kind.
@@ -176,8 +178,9 @@ INSERT INTO tariffe2014 SELECT 709,      0.00,      0.00, 'Volontaria giurisdizi
 
 -- 8. Procedimenti monitori
 -- [F] (its figures are these plus 15 %), but for 5.200,01-26.000,00, which
--- [F] splits in two (540 up to 13.000, 720 above). The one phase's name
--- holds "istruttoria", so the calculator gives it the istruttoria range.
+-- [F] splits in two (540 up to 13.000, 720 above). The one phase lists
+-- the istruttoria among others: it is not the istruttoria phase and keeps
+-- the ordinary range.
 INSERT INTO tariffe2014 SELECT 801,      0.00,   5200.00, 'Decreto ingiuntivo', 1, 0, 0,  450.00,    0.00,    0.00,    0.00,    0.00, f1, f2, f3, f4, f5 FROM fasi_monitorie;
 INSERT INTO tariffe2014 SELECT 802,   5200.01,  26000.00, 'Decreto ingiuntivo', 1, 0, 0,  540.00,    0.00,    0.00,    0.00,    0.00, f1, f2, f3, f4, f5 FROM fasi_monitorie;
 INSERT INTO tariffe2014 SELECT 803,  26000.01,  52000.00, 'Decreto ingiuntivo', 1, 0, 0, 1305.00,    0.00,    0.00,    0.00,    0.00, f1, f2, f3, f4, f5 FROM fasi_monitorie;
@@ -334,6 +337,8 @@ INSERT INTO tariffe2014 SELECT 2103,   5200.01,   26000.00, 'Consiglio di Stato'
 INSERT INTO tariffe2014 SELECT 2104,  26000.01,   52000.00, 'Consiglio di Stato', 1, 0, 0, 2160.00, 1550.00, 1010.00, 1145.00, 1800.00, f1, f2, f3, f4, 'Fase cautelare' FROM fasi_civili;
 INSERT INTO tariffe2014 SELECT 2105,  52000.01,  260000.00, 'Consiglio di Stato', 1, 0, 0, 3240.00, 2160.00, 1485.00, 1690.00, 2295.00, f1, f2, f3, f4, 'Fase cautelare' FROM fasi_civili;
 INSERT INTO tariffe2014 SELECT 2106, 260000.01,  520000.00, 'Consiglio di Stato', 1, 0, 0, 4725.00, 2900.00, 2025.00, 2430.00, 3915.00, f1, f2, f3, f4, 'Fase cautelare' FROM fasi_civili;
+-- The value cannot be determined (art. 5 c. 6): the 26.000,01-52.000,00 figures.
+INSERT INTO tariffe2014 SELECT 2109,      0.00,       0.00, 'Consiglio di Stato', 1, 0, 0, 2160.00, 1550.00, 1010.00, 1145.00, 1800.00, f1, f2, f3, f4, 'Fase cautelare' FROM fasi_civili;
 
 -- 23. Giudizi innanzi alla Commissione tributaria provinciale
 INSERT INTO tariffe2014 SELECT 2301,      0.01,   1100.00, 'Commissione tributaria provinciale', 1, 0, 0,  170.00,  100.00,   85.00,  170.00,  135.00, f1, f2, f3, f4, f5 FROM fasi_amministrative;

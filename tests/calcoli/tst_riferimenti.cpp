@@ -28,8 +28,8 @@ struct Procedimento
 };
 const Procedimento PROCEDIMENTI[] = {
     {1, "Giudice di Pace", false},
-    {2, "Tribunale - giudizi ordinari e sommari di cognizione", false},
-    {3, "Cause di lavoro", false},
+    {2, "Tribunale - giudizi ordinari e sommari di cognizione", true},
+    {3, "Cause di lavoro", true},
     {4, "Cause di previdenza", true},
     {5, "Convalida di sfratto", true},
     {6, "Precetto", true},
@@ -47,7 +47,7 @@ const Procedimento PROCEDIMENTI[] = {
     {19, "Iscrizione ipotecaria e affari tavolari", true},
     {20, "Dichiarazione di fallimento", true},
     {21, "Tribunale amministrativo regionale (TAR)", true},
-    {22, "Consiglio di Stato", false},
+    {22, "Consiglio di Stato", true},
     {23, "Commissione tributaria provinciale", true},
     {24, "Commissione tributaria regionale", true},
     {25, "Stragiudiziale", false},

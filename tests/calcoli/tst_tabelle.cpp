@@ -169,7 +169,9 @@ private slots:
     void tribunale()
     {
         const auto scaglioni = Tariffa2014::getScaglioni(Tariffa2014::GIUDIZIO_CIVILE, TRIBUNALE_2014);
-        QCOMPARE(scaglioni.size(), 6);
+        // The decree's six brackets and the value that cannot be determined.
+        QCOMPARE(scaglioni.size(), 7);
+        QCOMPARE(scaglioni.last()->getDescrizioneScaglione(), QStringLiteral("Indeterminato o non influente"));
         std::shared_ptr<Tariffa2014> scelto;
         for (const auto &s : scaglioni)
             if (s->getDescrizioneScaglione() == QStringLiteral("Da 5200,01 a 26000,00"))
@@ -270,6 +272,20 @@ private slots:
                            "Fase introduttiva del giudizio | Min: 1260,00  Standard: 2520,00  Max: 4536,00",
                            "Fase decisionale | Min: 1305,00  Standard: 2610,00  Max: 4698,00",
                            "Spese generali | Min: 452,25  Standard: 904,50  Max: 1628,10"};
+        // Its one phase lists the istruttoria among others: -50 % and +80 % (art. 4 c. 1).
+        QTest::newRow("decreto ingiuntivo of 3.000 euro (table 8, 0-5.200)")
+            << civile << "Decreto ingiuntivo" << 3000.0 << "Da 0,00 a 5200,00"
+            << QStringList{"Fase di studio, istruttoria, conclusiva | Min: 225,00  Standard: 450,00  Max: 810,00",
+                           "Spese generali | Min: 33,75  Standard: 67,50  Max: 121,50"};
+        // Art. 5 c. 6 on the Tribunale: 810 + 573,50 + 516 + 1.383,50 = 3.283; 7.254;
+        // 2.916 + 2.064,60 + 3.440 + 4.980,60 = 13.401,20.
+        QTest::newRow("Tribunale, value that cannot be determined (table 2)")
+            << civile << "Tribunale - giudizi ordinari e sommari di cognizione" << -1.0 << "Indeterminato o non influente"
+            << QStringList{"Fase di studio della controversia | Min: 810,00  Standard: 1620,00  Max: 2916,00",
+                           "Fase introduttiva del giudizio | Min: 573,50  Standard: 1147,00  Max: 2064,60",
+                           "Fase istruttoria e/o di trattazione | Min: 516,00  Standard: 1720,00  Max: 3440,00",
+                           "Fase decisionale | Min: 1383,50  Standard: 2767,00  Max: 4980,60",
+                           "Spese generali | Min: 492,45  Standard: 1088,10  Max: 2010,18"};
         QTest::newRow("out-of-court work, 10.000 euro (table 25, 5.200,01-26.000)")
             << civile << "Stragiudiziale" << 10000.0 << "Da 5200,01 a 26000,00"
             << QStringList{"Compenso | Min: 945,00  Standard: 1890,00  Max: 3402,00",
