@@ -33,7 +33,12 @@ QString semplice(double valore)
 
 bool Tariffa2014Fase::isIstruttoria() const
 {
-    return !m_penale && m_descrizione.toLower().contains(QStringLiteral("istruttoria"));
+    // The istruttoria phase is the one named for it ("Fase istruttoria e/o di
+    // trattazione", "Fase istruttoria"); a single phase that merely lists it
+    // among others ("Fase di studio, istruttoria, conclusiva") keeps the
+    // ordinary range of art. 4 c. 1.
+    const QString nome = m_descrizione.trimmed().toLower();
+    return !m_penale && (nome.startsWith(QStringLiteral("fase istruttoria")) || nome.startsWith(QStringLiteral("istruttoria")));
 }
 
 Importo Tariffa2014Fase::importoMin() const

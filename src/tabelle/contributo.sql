@@ -1,7 +1,8 @@
 -- SPDX-License-Identifier: LicenseRef-Proprietary
 -- The court filing fee (contributo unificato, art. 13 D.P.R. 30 maggio 2002
 -- n. 115) as in force from 25 June 2014, after art. 53 D.L. 24 giugno 2014
--- n. 90.
+-- n. 90: civil proceedings, enforcement, bankruptcy, labour, tax and
+-- administrative courts.
 --
 -- contributo: one row per value bracket of a class and detail; valoremax
 -- 2000000000 is an open upper bound, valoremin = valoremax = 0 a value that
@@ -45,6 +46,26 @@
 --      contributo unificato" (updated to D.L. 90/2014):
 --      https://www.iapicca.com/tabella-contributo-unificato-atti-giudiziari-aggiornato-alla-legge-di-stabilita-2013/
 --      and [F] (ProfessioneGiustizia).
+--  [H] Camera Amministrativa della Campania, "Contributo unificato TAR -
+--      CdS": https://www.cameraamministrativacampania.com/servizi-per-gli-utenti/servizi-per-l-avvocatura/contributo-unificato-tar-cds/
+--      - the administrative courts (art. 13 c. 6-bis): 650 ordinary,
+--      300 access, silence, citizenship, residence and compliance, 325 public
+--      employment, 1.800 the shortened rite, public procurement 2.000 up to
+--      200.000, 4.000 up to 1.000.000, 6.000 above, 650 the extraordinary
+--      appeal to the President; an appeal to the Consiglio di Stato pays half
+--      more (the +50 % of variation 1).
+--  [I] "Contributo unificato" (civil fees with the specialised business
+--      sections beside them): http://docplayer.it/33598409-Processi-esecutivi-esecuzione-immobiliare-altri-processi-esecutivi-valore-da-0-a-00-18-50-valore-da-a-5.html
+--      - the "Sezioni specializzate ex D.lgs 168/2003 (tribunale delle
+--      imprese)" pay twice the ordinary fee (art. 13 c. 1-bis), e.g. 900 for
+--      the indeterminable 450 of its (earlier) amounts.
+-- The rows added for bankruptcy, the administrative courts and the business
+-- sections were transcribed from the project's reference of the 2014 fees
+-- and compared with [H] and [I]; none disagrees. The reference files them
+-- under "Procedure concorsuali" and "Amministrativo (TAR)": here the
+-- bankruptcy procedure stands beside the proof of debt in "Civile -
+-- Fallimento", and the administrative rows, which serve the Consiglio di
+-- Stato too, in "Giustizia amministrativa" beside "Giustizia tributaria".
 --
 -- Rows by source: civil brackets [A][B][C]; indeterminable [A][B];
 -- justice of the peace indeterminable [A][C: same 237 bracket]; value not
@@ -54,11 +75,11 @@
 -- security [E] with the amounts of [A][B] (labour halved: 21,50 ... 843,
 -- 259 indeterminable); variations +50 % appeal [B][C], x2 cassation [B][C],
 -- -50 % special proceedings [D][E]; tax courts [F], both pages; +50 %
--- missing PEC, fax or tax code [G].
+-- missing PEC, fax or tax code [G]; administrative courts [H]; x2 business
+-- sections [I].
 -- Not confirmed twice: the exemption of the timely proof of debt ([B] only);
--- the bankruptcy procedure fee of 851 (the increase of D.L. 90/2014 applied
--- to 740, not found printed in a second source) is left out, as are the
--- administrative courts.
+-- the bankruptcy procedure fee of 851 (art. 13 c. 5: the earlier 740
+-- raised by D.L. 90/2014; not found printed in a second source).
 CREATE TABLE contributo (
   id INTEGER PRIMARY KEY,
   classe VARCHAR(100),
@@ -105,6 +126,8 @@ INSERT INTO contributo VALUES (43, 'Civile - Esecuzione', 'Esecuzione degli obbl
 INSERT INTO contributo VALUES (44, 'Civile - Esecuzione', 'Opposizione agli atti esecutivi',                   0.00,          0.00,     168.00, NULL, NULL);
 
 INSERT INTO contributo VALUES (50, 'Civile - Fallimento', 'Insinuazione tempestiva al passivo',                0.00,          0.00,       0.00, NULL, NULL);
+-- Art. 13 c. 5: the procedure from the declaration to its closing.
+INSERT INTO contributo VALUES (51, 'Civile - Fallimento', 'Procedura fallimentare',                            0.00,          0.00,     851.00, NULL, NULL);
 
 INSERT INTO contributo VALUES (60, 'Civile - Lavoro e previdenza', 'Lavoro e pubblico impiego, reddito oltre il limite',       0.00,       1100.00,      21.50, NULL, NULL);
 INSERT INTO contributo VALUES (61, 'Civile - Lavoro e previdenza', 'Lavoro e pubblico impiego, reddito oltre il limite',    1100.01,       5200.00,      49.00, NULL, NULL);
@@ -125,8 +148,20 @@ INSERT INTO contributo VALUES (84, 'Giustizia tributaria', 'Commissioni tributar
 INSERT INTO contributo VALUES (85, 'Giustizia tributaria', 'Commissioni tributarie provinciali e regionali',    200000.01,  2000000000.00,    1500.00, NULL, NULL);
 INSERT INTO contributo VALUES (86, 'Giustizia tributaria', 'Commissioni tributarie provinciali e regionali',         0.00,          0.00,     120.00, NULL, NULL);
 
+-- Art. 13 c. 6-bis: TAR and Consiglio di Stato (an appeal with variation 1).
+INSERT INTO contributo VALUES (90, 'Giustizia amministrativa', 'Ricorso ordinario',                                           0.00,          0.00,     650.00, NULL, NULL); -- lett. e
+INSERT INTO contributo VALUES (91, 'Giustizia amministrativa', 'Accesso, silenzio, cittadinanza, soggiorno, ottemperanza',    0.00,          0.00,     300.00, NULL, NULL); -- lett. a
+INSERT INTO contributo VALUES (92, 'Giustizia amministrativa', 'Pubblico impiego',                                            0.00,          0.00,     325.00, NULL, NULL); -- lett. b
+INSERT INTO contributo VALUES (93, 'Giustizia amministrativa', 'Rito abbreviato (libro IV tit. V c.p.a.)',                    0.00,          0.00,    1800.00, NULL, NULL); -- lett. c
+-- Lett. d: "pari o inferiore a euro 200.000" holds 200.000,00.
+INSERT INTO contributo VALUES (94, 'Giustizia amministrativa', 'Appalti (art. 119 c.1 lett. a-b c.p.a.)',                     0.00,     200000.00,    2000.00, NULL, NULL);
+INSERT INTO contributo VALUES (95, 'Giustizia amministrativa', 'Appalti (art. 119 c.1 lett. a-b c.p.a.)',                200000.01,    1000000.00,    4000.00, NULL, NULL);
+INSERT INTO contributo VALUES (96, 'Giustizia amministrativa', 'Appalti (art. 119 c.1 lett. a-b c.p.a.)',               1000000.01, 2000000000.00,    6000.00, NULL, NULL);
+INSERT INTO contributo VALUES (97, 'Giustizia amministrativa', 'Ricorso straordinario al Presidente della Repubblica',        0.00,          0.00,     650.00, NULL, NULL); -- lett. e
+
 INSERT INTO variazioni VALUES (1, 'Giudizio di impugnazione (appello, reclamo)', 0.5);
 INSERT INTO variazioni VALUES (2, 'Giudizio di cassazione', 1.0);
 INSERT INTO variazioni VALUES (3, 'Procedimento speciale (ingiunzione, cautelare, possessorio, sfratto, ATP)', -0.5);
 INSERT INTO variazioni VALUES (4, 'Omessa indicazione della PEC o del fax del difensore o del codice fiscale della parte', 0.5);
+INSERT INTO variazioni VALUES (5, 'Sezioni specializzate in materia di impresa - art. 13 c.1-bis', 1.0);
 COMMIT;

@@ -42,6 +42,14 @@ void preparaCon(Ambiente &ambiente, const QString &file, const QByteArray &sql)
     scriviTabella(ambiente.cartellaInstallazione(), file, sql);
 }
 
+void preparaConTabelleSpedite(Ambiente &ambiente)
+{
+    ambiente.azzera();
+    ResolverGenerico::setInstance(std::make_unique<Resolver>());
+    for (const char *file : {"contributo.sqlite", "tariffe2014.sqlite", "dannobiologico.sqlite"})
+        installaTabella(ambiente.cartellaInstallazione(), QString::fromLatin1(file));
+}
+
 QString avvisoMostrato()
 {
     auto &p = PopUpOk::getInstance();

@@ -15,6 +15,8 @@ void preparaCon(Ambiente &ambiente, const QString &file, const QByteArray &sql);
 void scriviTabella(const QString &cartellaInstallazione, const QString &file, const QByteArray &sql);
 // The built table of that name ("contributo.sqlite"), copied into tabelle/.
 void installaTabella(const QString &cartellaInstallazione, const QString &file);
+// A fresh fixture with the plain resolver and every shipped table of the calculators.
+void preparaConTabelleSpedite(Ambiente &ambiente);
 // The text PopUpOk shows now, "" when it is closed; then it is closed.
 QString avvisoMostrato();
 } // namespace SupportoCalcoli

@@ -6,7 +6,6 @@
 #include "control/Contributo.h"
 #include "control/DannoBiologico.h"
 #include "control/Tariffa2014.h"
-#include "database/Resolver.h"
 
 #include <QTest>
 
@@ -16,6 +15,7 @@ namespace {
 const QString CIVILE = QStringLiteral("Civile - Cognizione");
 const QString TRIBUNALE = QStringLiteral("Tribunale e Corte d'Appello");
 const QString TRIBUNALE_2014 = QStringLiteral("Tribunale - giudizi ordinari e sommari di cognizione");
+const QString AMMINISTRATIVA = QStringLiteral("Giustizia amministrativa");
 
 // The variations of the shipped table whose label starts so.
 ListaRiduzioni variazioni(const QStringList &inizi)
@@ -38,13 +38,7 @@ class TestTabelleDiLegge : public QObject
     Ambiente ambiente;
 
 private slots:
-    void init()
-    {
-        ambiente.azzera();
-        ResolverGenerico::setInstance(std::make_unique<Resolver>());
-        for (const char *file : {"contributo.sqlite", "tariffe2014.sqlite", "dannobiologico.sqlite"})
-            installaTabella(ambiente.cartellaInstallazione(), QString::fromLatin1(file));
-    }
+    void init() { preparaConTabelleSpedite(ambiente); }
 
     void contributo_data()
     {
@@ -62,7 +56,7 @@ private slots:
         QTest::newRow("appeal, 10,000 euro") << CIVILE << TRIBUNALE << "Da 5200,01 a 26000,00" << QStringList{"+50% Giudizio"}
                                             << "355,50 €";
         QTest::newRow("cassation, 10,000 euro") << CIVILE << TRIBUNALE << "Da 5200,01 a 26000,00"
-                                               << QStringList{"+100%"} << "474,00 €";
+                                               << QStringList{"+100% Giudizio"} << "474,00 €";
         QTest::newRow("injunction, 10,000 euro") << CIVILE << TRIBUNALE << "Da 5200,01 a 26000,00"
                                                 << QStringList{"-50%"} << "118,50 €";
         QTest::newRow("justice of the peace, indeterminable") << CIVILE << "Giudice di Pace"
@@ -81,6 +75,31 @@ private slots:
                                                      << "Da 0,00 a 2582,28" << QStringList{"+50% Omessa"} << "45,00 €";
         QTest::newRow("labour, income within the limit") << "Civile - Lavoro e previdenza" << "Reddito entro il limite"
                                                         << "Ininfluente o indeterminato" << QStringList{} << "Esente";
+        QTest::newRow("bankruptcy procedure (art. 13 c. 5)") << "Civile - Fallimento" << "Procedura fallimentare"
+                                                            << "Ininfluente o indeterminato" << QStringList{} << "851,00 €";
+        QTest::newRow("TAR, ordinary appeal (c. 6-bis lett. e)") << AMMINISTRATIVA << "Ricorso ordinario"
+                                                                << "Ininfluente o indeterminato" << QStringList{}
+                                                                << "650,00 €";
+        QTest::newRow("Consiglio di Stato, ordinary appeal: half more") << AMMINISTRATIVA << "Ricorso ordinario"
+                                                                       << "Ininfluente o indeterminato"
+                                                                       << QStringList{"+50% Giudizio"} << "975,00 €";
+        QTest::newRow("TAR, access to documents (lett. a)") << AMMINISTRATIVA
+                                                           << "Accesso, silenzio, cittadinanza, soggiorno, ottemperanza"
+                                                           << "Ininfluente o indeterminato" << QStringList{} << "300,00 €";
+        QTest::newRow("TAR, public employment (lett. b)") << AMMINISTRATIVA << "Pubblico impiego"
+                                                         << "Ininfluente o indeterminato" << QStringList{} << "325,00 €";
+        QTest::newRow("TAR, shortened rite (lett. c)") << AMMINISTRATIVA << "Rito abbreviato (libro IV tit. V c.p.a.)"
+                                                      << "Ininfluente o indeterminato" << QStringList{} << "1800,00 €";
+        QTest::newRow("extraordinary appeal to the President") << AMMINISTRATIVA
+                                                              << "Ricorso straordinario al Presidente della Repubblica"
+                                                              << "Ininfluente o indeterminato" << QStringList{}
+                                                              << "650,00 €";
+        QTest::newRow("business section, 10,000 euro: twice 237") << CIVILE << TRIBUNALE << "Da 5200,01 a 26000,00"
+                                                                 << QStringList{"+100% Sezioni"} << "474,00 €";
+        QTest::newRow("business section on appeal: 237 + 50 %, then twice") << CIVILE << TRIBUNALE
+                                                                            << "Da 5200,01 a 26000,00"
+                                                                            << QStringList{"+50% Giudizio", "+100% Sezioni"}
+                                                                            << "711,00 €";
     }
     void contributo()
     {
@@ -111,6 +130,12 @@ private slots:
         QTest::newRow("movable enforcement of 100.000") << esecuzione << mobiliare << 100000.0 << "139,00 €";
         QTest::newRow("civil case of exactly 1.100,00") << CIVILE << TRIBUNALE << 1100.0 << "43,00 €";
         QTest::newRow("civil case of 1.100,01") << CIVILE << TRIBUNALE << 1100.01 << "98,00 €";
+        const QString appalti = QStringLiteral("Appalti (art. 119 c.1 lett. a-b c.p.a.)");
+        QTest::newRow("public procurement of exactly 200.000,00") << AMMINISTRATIVA << appalti << 200000.0 << "2000,00 €";
+        QTest::newRow("public procurement of 200.000,01") << AMMINISTRATIVA << appalti << 200000.01 << "4000,00 €";
+        QTest::newRow("public procurement of exactly 1.000.000,00") << AMMINISTRATIVA << appalti << 1000000.0
+                                                                    << "4000,00 €";
+        QTest::newRow("public procurement of 1.000.000,01") << AMMINISTRATIVA << appalti << 1000000.01 << "6000,00 €";
     }
     void contributoPerValore()
     {
@@ -144,7 +169,9 @@ private slots:
     void tribunale()
     {
         const auto scaglioni = Tariffa2014::getScaglioni(Tariffa2014::GIUDIZIO_CIVILE, TRIBUNALE_2014);
-        QCOMPARE(scaglioni.size(), 6);
+        // The decree's six brackets and the value that cannot be determined.
+        QCOMPARE(scaglioni.size(), 7);
+        QCOMPARE(scaglioni.last()->getDescrizioneScaglione(), QStringLiteral("Indeterminato o non influente"));
         std::shared_ptr<Tariffa2014> scelto;
         for (const auto &s : scaglioni)
             if (s->getDescrizioneScaglione() == QStringLiteral("Da 5200,01 a 26000,00"))
@@ -194,6 +221,96 @@ private slots:
         const auto fasi = scelto->getFasi();
         QCOMPARE(fasi.last()->getDescrizione(), QStringLiteral("Spese generali"));
         QCOMPARE(fasi.last()->getTestoImporti(), attese);
+    }
+
+    // Worked by hand from the decree: the bracket a value falls in (a value
+    // below 0: the row without brackets), each phase's average value with
+    // its minimum and maximum (art. 4 c. 1, art. 12 c. 1 for penal work,
+    // art. 19 out of court), then 15 % of the three sums.
+    void calcolatoAMano_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("procedimento");
+        QTest::addColumn<double>("valore");
+        QTest::addColumn<QString>("scaglione");
+        QTest::addColumn<QStringList>("attese");
+        const QString civile = Tariffa2014::GIUDIZIO_CIVILE;
+        const QString penale = Tariffa2014::GIUDIZIO_PENALE;
+        // Istruttoria 30 % and 200 %; 980 + 675 + 870 + 1.652,50 = 4.177,50; 9.515; 17.707.
+        QTest::newRow("Corte di appello, 40.000 euro (table 12, 26.000,01-52.000)")
+            << civile << "Corte di appello" << 40000.0 << "Da 26000,01 a 52000,00"
+            << QStringList{"Fase di studio della controversia | Min: 980,00  Standard: 1960,00  Max: 3528,00",
+                           "Fase introduttiva del giudizio | Min: 675,00  Standard: 1350,00  Max: 2430,00",
+                           "Fase istruttoria e/o di trattazione | Min: 870,00  Standard: 2900,00  Max: 5800,00",
+                           "Fase decisionale | Min: 1652,50  Standard: 3305,00  Max: 5949,00",
+                           "Spese generali | Min: 626,63  Standard: 1427,25  Max: 2656,05"};
+        // Art. 5 c. 6: not below 26.000, the 26.000,01-52.000 figures; no istruttoria phase.
+        QTest::newRow("Cassazione, value that cannot be determined (table 13)")
+            << civile << "Cassazione" << -1.0 << "Indeterminato o non influente"
+            << QStringList{"Fase di studio della controversia | Min: 1112,50  Standard: 2225,00  Max: 4005,00",
+                           "Fase introduttiva del giudizio | Min: 937,50  Standard: 1875,00  Max: 3375,00",
+                           "Fase decisionale | Min: 575,00  Standard: 1150,00  Max: 2070,00",
+                           "Spese generali | Min: 393,75  Standard: 787,50  Max: 1417,50"};
+        // The decree's precetto table runs "da 0 a 5.200" in one bracket.
+        const QStringList precetto{"Compenso | Min: 67,50  Standard: 135,00  Max: 243,00",
+                                   "Spese generali | Min: 10,13  Standard: 20,25  Max: 36,45"};
+        QTest::newRow("precetto of 1.100,01 euro (table 6, 0-5.200)")
+            << civile << "Precetto" << 1100.01 << "Da 0,00 a 5200,00" << precetto;
+        QTest::newRow("precetto of 5.200,00 euro (table 6, 0-5.200)")
+            << civile << "Precetto" << 5200.0 << "Da 0,00 a 5200,00" << precetto;
+        // Penal: the dibattimentale phase keeps 50 % and 180 %; 1.710; 3.420; 6.156.
+        QTest::newRow("Tribunale monocratico, penal (table 15)")
+            << penale << "Penale – Tribunale monocratico" << -1.0 << "Indeterminato o non influente"
+            << QStringList{"Fase di studio | Min: 225,00  Standard: 450,00  Max: 810,00",
+                           "Fase introduttiva del giudizio | Min: 270,00  Standard: 540,00  Max: 972,00",
+                           "Fase istruttoria e/o dibattimentale | Min: 540,00  Standard: 1080,00  Max: 1944,00",
+                           "Fase decisionale | Min: 675,00  Standard: 1350,00  Max: 2430,00",
+                           "Spese generali | Min: 256,50  Standard: 513,00  Max: 923,40"};
+        QTest::newRow("Cassazione, penal: the decree gives no dibattimentale phase")
+            << penale << "Penale – Cassazione e giurisdizioni superiori" << -1.0 << "Indeterminato o non influente"
+            << QStringList{"Fase di studio | Min: 450,00  Standard: 900,00  Max: 1620,00",
+                           "Fase introduttiva del giudizio | Min: 1260,00  Standard: 2520,00  Max: 4536,00",
+                           "Fase decisionale | Min: 1305,00  Standard: 2610,00  Max: 4698,00",
+                           "Spese generali | Min: 452,25  Standard: 904,50  Max: 1628,10"};
+        // Its one phase lists the istruttoria among others: -50 % and +80 % (art. 4 c. 1).
+        QTest::newRow("decreto ingiuntivo of 3.000 euro (table 8, 0-5.200)")
+            << civile << "Decreto ingiuntivo" << 3000.0 << "Da 0,00 a 5200,00"
+            << QStringList{"Fase di studio, istruttoria, conclusiva | Min: 225,00  Standard: 450,00  Max: 810,00",
+                           "Spese generali | Min: 33,75  Standard: 67,50  Max: 121,50"};
+        // Art. 5 c. 6 on the Tribunale: 810 + 573,50 + 516 + 1.383,50 = 3.283; 7.254;
+        // 2.916 + 2.064,60 + 3.440 + 4.980,60 = 13.401,20.
+        QTest::newRow("Tribunale, value that cannot be determined (table 2)")
+            << civile << "Tribunale - giudizi ordinari e sommari di cognizione" << -1.0 << "Indeterminato o non influente"
+            << QStringList{"Fase di studio della controversia | Min: 810,00  Standard: 1620,00  Max: 2916,00",
+                           "Fase introduttiva del giudizio | Min: 573,50  Standard: 1147,00  Max: 2064,60",
+                           "Fase istruttoria e/o di trattazione | Min: 516,00  Standard: 1720,00  Max: 3440,00",
+                           "Fase decisionale | Min: 1383,50  Standard: 2767,00  Max: 4980,60",
+                           "Spese generali | Min: 492,45  Standard: 1088,10  Max: 2010,18"};
+        QTest::newRow("out-of-court work, 10.000 euro (table 25, 5.200,01-26.000)")
+            << civile << "Stragiudiziale" << 10000.0 << "Da 5200,01 a 26000,00"
+            << QStringList{"Compenso | Min: 945,00  Standard: 1890,00  Max: 3402,00",
+                           "Spese generali | Min: 141,75  Standard: 283,50  Max: 510,30"};
+    }
+    void calcolatoAMano()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, procedimento);
+        QFETCH(double, valore);
+        QFETCH(QString, scaglione);
+        QFETCH(QStringList, attese);
+        QList<std::shared_ptr<Tariffa2014>> scelti;
+        for (const auto &s : Tariffa2014::getScaglioni(classe, procedimento)) {
+            const bool senzaScaglioni = s->getValoreMin() == 0 && s->getValoreMax() == 0;
+            if (valore < 0 ? senzaScaglioni
+                           : !senzaScaglioni && s->getValoreMin() <= valore && valore <= s->getValoreMax())
+                scelti << s;
+        }
+        QCOMPARE(scelti.size(), 1);
+        QCOMPARE(scelti.first()->getDescrizioneScaglione(), scaglione);
+        QStringList righe;
+        for (const auto &f : scelti.first()->getFasi())
+            righe << f->getDescrizione() + QStringLiteral(" | ") + f->getTestoImporti();
+        QCOMPARE(righe, attese);
     }
 
     void tariffeComplete()

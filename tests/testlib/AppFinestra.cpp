@@ -124,21 +124,20 @@ void AppFinestra::trascina(QPoint da, QPoint a, int passi)
 
 void AppFinestra::trascinaMouse(QPoint da, QPoint a, int passi)
 {
-    QTest::mousePress(finestra, Qt::LeftButton, {}, da);
-    for (int passo = 1; passo <= passi; ++passo)
-        QTest::mouseMove(finestra, da + (a - da) * passo / passi, 5);
-    QTest::mouseRelease(finestra, Qt::LeftButton, {}, a, 5);
+    trascinaCon(da, a, passi, false);
 }
 
 void AppFinestra::trascinaDito(QPoint da, QPoint a, int passi)
 {
-    QTest::touchEvent(finestra, dito()).press(0, da, finestra);
-    for (int passo = 1; passo <= passi; ++passo) {
-        QTest::qWait(5);
-        QTest::touchEvent(finestra, dito()).move(0, da + (a - da) * passo / passi, finestra);
-    }
-    QTest::qWait(5);
-    QTest::touchEvent(finestra, dito()).release(0, a, finestra);
+    trascinaCon(da, a, passi, true);
+}
+
+void AppFinestra::trascinaCon(QPoint da, QPoint a, int passi, bool conDito)
+{
+    premi(da, conDito);
+    for (int passo = 1; passo <= passi; ++passo)
+        muovi(da + (a - da) * passo / passi, conDito);
+    rilascia(a, conDito);
 }
 
 void AppFinestra::premi(QPoint punto, bool conDito)
@@ -165,6 +164,20 @@ void AppFinestra::rilascia(QPoint punto, bool conDito)
         QTest::touchEvent(finestra, dito()).release(0, punto, finestra);
     else
         QTest::mouseRelease(finestra, Qt::LeftButton, {}, punto);
+}
+
+void AppFinestra::trascinaFermo(QPoint da, QPoint a, int passi)
+{
+    premi(da, tocco());
+    for (int passo = 1; passo <= passi; ++passo)
+        muovi(da + (a - da) * passo / passi, tocco());
+    // Slow moves of a pixel on the spot: the speed the release hands over
+    // falls to nothing (a move to the same point would not count).
+    for (int sosta = 0; sosta < 4; ++sosta) {
+        QTest::qWait(55);
+        muovi(a + QPoint(0, sosta % 2), tocco());
+    }
+    rilascia(a, tocco());
 }
 
 bool AppFinestra::scrivi(QQuickItem *campo, const QString &testo)

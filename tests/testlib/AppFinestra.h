@@ -81,6 +81,9 @@ struct AppFinestra
     void premi(QPoint punto, bool conDito);
     void muovi(QPoint punto, bool conDito);
     void rilascia(QPoint punto, bool conDito);
+    // The same drag resting on `a` before the release: a list follows it
+    // there and stops, without the flick a quick release starts.
+    void trascinaFermo(QPoint da, QPoint a, int passi = 10);
 
     // Types the text into the item with real key events, after a click on it.
     bool scrivi(QQuickItem *campo, const QString &testo);
@@ -90,5 +93,7 @@ struct AppFinestra
     static QPointingDevice *dito();
 
 private:
+    void trascinaCon(QPoint da, QPoint a, int passi, bool conDito);
+
     Apparecchio m_apparecchio;
 };

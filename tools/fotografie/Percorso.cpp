@@ -10,6 +10,7 @@
 #include "common/Preferenze.h"
 #include "control/Agenda.h"
 #include "control/PraticaUtil.h"
+#include "control/Tariffa2014.h"
 #include "database/Resolver.h"
 #include "diagnostics/TestView.h"
 #include "objects/Appuntamento.h"
@@ -25,6 +26,7 @@
 #include "views/calcoli/ContributoUnificatoView.h"
 #include "views/calcoli/TariffeView.h"
 #include "views/common/AppuntamentoSelector.h"
+#include "views/common/CalloutModal.h"
 #include "views/common/ContattoSelector.h"
 #include "views/common/PopUpOk.h"
 #include "views/common/PopUpSiNo.h"
@@ -470,6 +472,43 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          su("ContributoUnificatoView")},
         {QStringLiteral("25h-tablet-calcoli"), [this] { corrente<ContributoUnificatoView>(nav)->indietro(); },
          su("CalcoliView")},
+        // The 2014 tariff of a penal authority and of the longest kind of
+        // proceeding, on both phones and the tablet.
+        {QStringLiteral("25i-tablet-tariffe-penale"),
+         [this] {
+             corrente<CalcoliView>(nav)->apriTariffe();
+             auto *t = corrente<TariffeView>(nav);
+             t->scegliClasse(t->getClassi().indexOf(Tariffa2014::GIUDIZIO_PENALE));
+             t->scegliDescrizione(t->getDescrizioni().indexOf(QStringLiteral("Penale – Tribunale monocratico")));
+             t->scegliScaglione(0);
+         },
+         su("TariffeView")},
+        {QStringLiteral("25j-tariffe-penale"), [this] { finestra->resize(480, 800); }, {}},
+        {QStringLiteral("25k-alto-tariffe-penale"), [this] { finestra->resize(640, 1136); }, {}},
+        {QStringLiteral("25l-alto-tariffe-procedimento-lungo"),
+         [this] {
+             auto *t = corrente<TariffeView>(nav);
+             t->scegliClasse(t->getClassi().indexOf(Tariffa2014::GIUDIZIO_CIVILE));
+             t->scegliDescrizione(t->getDescrizioni().indexOf(
+                 QStringLiteral("Esecuzione presso terzi, per consegna e rilascio, in forma specifica")));
+             t->scegliScaglione(0);
+         },
+         {}},
+        {QStringLiteral("25m-tariffe-procedimento-lungo"), [this] { finestra->resize(480, 800); }, {}},
+        {QStringLiteral("25n-tablet-tariffe-procedimento-lungo"), [this] { finestra->resize(800, 1280); }, {}},
+        {QStringLiteral("25o-tariffe-procedimenti"),
+         [this] {
+             finestra->resize(480, 800);
+             QCoreApplication::processEvents();
+             auto *t = corrente<TariffeView>(nav);
+             t->getCalloutDescrizioni()->open(elemento("calloutDescrizioni"), true);
+             QCoreApplication::processEvents();
+             if (auto *lista = finestra->findChild<QQuickItem *>(QStringLiteral("listaDescrizioni")))
+                 QMetaObject::invokeMethod(lista, "positionViewAtIndex",
+                                           Q_ARG(int, int(t->getDescrizioni().indexOf(t->getDescrizioneSelezionata()))),
+                                           Q_ARG(int, 1 /* ListView.Center */));
+         },
+         {}},
         // The agenda: month, day list, event, postponement and the full list.
         {QStringLiteral("26a-agenda-mese"),
          [this] {
