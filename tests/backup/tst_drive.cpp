@@ -3,6 +3,7 @@
 #include "SupportoDrive.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "common/FileId.h"
 #include "drive/AccessoDrive.h"
@@ -30,7 +31,7 @@ class TestDrive : public QObject
     std::unique_ptr<DriveFinto> drive;
     std::unique_ptr<GestoreDrive> gd;
     std::unique_ptr<ListenerProva> l;
-    std::unique_ptr<TracciaCatturata> traccia;
+    std::unique_ptr<Traccia> traccia;
     int aperture = 0; // consent pages opened in the browser
 
     void nuovoAdattatore()
@@ -56,7 +57,7 @@ private slots:
     void init()
     {
         ambiente.azzera();
-        traccia = std::make_unique<TracciaCatturata>();
+        traccia = std::make_unique<Traccia>(Traccia::Categorie::Tutte);
         drive = std::make_unique<DriveFinto>();
         PortachiaviMemoria::installa();
         aperture = 0;
@@ -69,7 +70,7 @@ private slots:
     void cleanup()
     {
         // No token, code or client secret in anything traced.
-        const QString testo = TracciaCatturata::testo();
+        const QString testo = Traccia::righe().join(u'\n');
         for (const QString &s : drive->segreti + QStringList{QStringLiteral("segreto-cliente")})
             QVERIFY2(!testo.contains(s), qPrintable(s));
         gd.reset();
@@ -87,7 +88,7 @@ private slots:
         accedi();
         QCOMPARE(aperture, 1);
         QCOMPARE(PortachiaviMemoria::valori().value(AccessoDrive::NOME_CONSERVATO), drive->refreshValido());
-        QVERIFY(TracciaCatturata::testo().contains(QStringLiteral("DRIVE: accesso concesso"))); // the trace is caught
+        QVERIFY(Traccia::contiene(QStringLiteral("orvan.rete"), QStringLiteral("DRIVE: accesso concesso"))); // the trace is caught
         nuovoAdattatore();
         accedi();
         QCOMPARE(aperture, 1);
