@@ -7,6 +7,7 @@
 
 #include "M.h"
 #include "common/HelperXML.h"
+#include "eccezioni/GestoreEccezioni.h"
 
 #include <QCoreApplication>
 #include <QHttpPart>
@@ -373,7 +374,7 @@ void HelperURL::concludi()
             try {
                 HelperFile::scriviByteSuFile(m_fileDownload, m_dati);
             } catch (const std::exception &e) {
-                m_listener->errore(EccezioneUtente::da(e));
+                m_listener->errore(GestoreEccezioni::perUtente(e, logFile));
                 fine();
                 return;
             }
