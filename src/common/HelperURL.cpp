@@ -320,6 +320,7 @@ QString HelperURL::descrizioneErrore(int codice)
     case QNetworkReply::RemoteHostClosedError: testo = QStringLiteral("il server ha chiuso la connessione"); break;
     case QNetworkReply::HostNotFoundError: testo = QStringLiteral("server non trovato"); break;
     case QNetworkReply::TimeoutError: testo = QStringLiteral("tempo di attesa scaduto"); break;
+    case QNetworkReply::SslHandshakeFailedError: testo = QStringLiteral("connessione sicura non riuscita"); break;
     case QNetworkReply::OperationCanceledError: testo = QStringLiteral("operazione annullata"); break;
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError: testo = QStringLiteral("rete non disponibile"); break;
