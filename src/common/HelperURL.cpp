@@ -7,6 +7,7 @@
 
 #include "M.h"
 #include "common/HelperXML.h"
+#include "eccezioni/GestoreEccezioni.h"
 
 #include <QCoreApplication>
 #include <QHttpPart>
@@ -319,6 +320,7 @@ QString HelperURL::descrizioneErrore(int codice)
     case QNetworkReply::RemoteHostClosedError: testo = QStringLiteral("il server ha chiuso la connessione"); break;
     case QNetworkReply::HostNotFoundError: testo = QStringLiteral("server non trovato"); break;
     case QNetworkReply::TimeoutError: testo = QStringLiteral("tempo di attesa scaduto"); break;
+    case QNetworkReply::SslHandshakeFailedError: testo = QStringLiteral("connessione sicura non riuscita"); break;
     case QNetworkReply::OperationCanceledError: testo = QStringLiteral("operazione annullata"); break;
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError: testo = QStringLiteral("rete non disponibile"); break;
@@ -373,7 +375,7 @@ void HelperURL::concludi()
             try {
                 HelperFile::scriviByteSuFile(m_fileDownload, m_dati);
             } catch (const std::exception &e) {
-                m_listener->errore(EccezioneUtente::da(e));
+                m_listener->errore(GestoreEccezioni::perUtente(e, logFile));
                 fine();
                 return;
             }

@@ -2,8 +2,10 @@
 #include "database/ComuniBundle.h"
 
 #include "common/Definizioni.h"
+#include "common/Log.h"
 #include "database/ResolverGenerico.h"
 #include "eccezioni/EccezioneUtente.h"
+#include "eccezioni/GestoreEccezioni.h"
 
 #include <QFile>
 
@@ -68,7 +70,7 @@ void ComuniBundle::run()
     try {
         setComuniBundle();
     } catch (const std::exception &e) {
-        m_listener->popupOk(EccezioneUtente::da(e).getMessage());
+        m_listener->popupOk(GestoreEccezioni::perUtente(e, logDatabase).getMessage());
     }
     m_listener->completato();
     deleteLater();

@@ -2,11 +2,13 @@
 #include "database/Resolver.h"
 
 #include "common/Definizioni.h"
+#include "common/Log.h"
 #include "common/Preferenze.h"
 #include "common/Singleton.h"
 #include "database/AggiornamentoGenerico.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/SchemaOrvan.h"
+#include "eccezioni/GestoreEccezioni.h"
 #include "objects/Veicolo.h"
 
 #include <algorithm>
@@ -111,7 +113,7 @@ void Resolver::avviaSeedComuni()
         m_seed->setComuniBundleAsync();
     } catch (const std::exception &e) {
         delete m_seed.data();
-        m_listener->popupOk(EccezioneUtente::da(e).getMessage());
+        m_listener->popupOk(GestoreEccezioni::perUtente(e, logDatabase).getMessage());
         m_listener->completato();
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "drive/AccessoDrive.h"
 
+#include "common/HelperURL.h"
 #include "common/Log.h"
 
 #include <QCryptographicHash>
@@ -8,6 +9,7 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
@@ -28,17 +30,22 @@ QByteArray base64Url(const QByteArray &dati)
     return dati.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
-// The error code and text of a token endpoint's JSON answer.
+// The error code of a token endpoint's answer and the user's words for it;
+// the endpoint's and Qt's own go to the trace (never the body: it may hold a token).
 QPair<QString, QString> erroreToken(QNetworkReply *reply, const QByteArray &corpo)
 {
-    const QJsonObject o = QJsonDocument::fromJson(corpo).object();
-    QString codice = o.value(QLatin1String("error")).toString();
-    QString messaggio = o.value(QLatin1String("error_description")).toString();
-    if (codice.isEmpty())
-        codice = QString::number(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
-    if (messaggio.isEmpty())
-        messaggio = reply->errorString();
-    return {codice, messaggio};
+    QJsonParseError lettura;
+    const QJsonObject o = QJsonDocument::fromJson(corpo, &lettura).object();
+    const QString codice = o.value(QLatin1String("error")).toString();
+    const int stato = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    qCDebug(logRete).noquote() << "DRIVE: risposta del servizio di accesso:" << stato << codice
+                               << o.value(QLatin1String("error_description")).toString() << reply->errorString()
+                               << (lettura.error == QJsonParseError::NoError ? QString() : lettura.errorString());
+    if (!codice.isEmpty())
+        return {codice, AccessoDrive::descrizione(codice)};
+    if (stato > 0)
+        return {QString::number(stato), AccessoDrive::RISPOSTA_NON_VALIDA};
+    return {QString::number(int(reply->error())), HelperURL::descrizioneErrore(int(reply->error()))};
 }
 } // namespace
 
@@ -67,6 +74,17 @@ AccessoDrive::~AccessoDrive() = default;
 void AccessoDrive::setApriBrowser(ApriBrowser apri)
 {
     apriBrowser() = std::move(apri);
+}
+
+QString AccessoDrive::descrizione(const QString &codice)
+{
+    if (codice == INVALID_GRANT)
+        return ACCESSO_NON_VALIDO;
+    if (codice == QLatin1String("access_denied"))
+        return ACCESSO_NEGATO;
+    if (codice == QLatin1String("invalid_client") || codice == QLatin1String("unauthorized_client"))
+        return APP_NON_RICONOSCIUTA;
+    return ACCESSO_RIFIUTATO;
 }
 
 void AccessoDrive::avvia()
@@ -181,8 +199,10 @@ void AccessoDrive::avviaInterattivo()
             QDesktopServices::openUrl(url);
     });
     connect(flusso, &QAbstractOAuth::granted, this, [this] { concessoInterattivo(); });
-    connect(flusso, &QAbstractOAuth2::error, this,
-            [this](const QString &errore, const QString &descrizione, const QUrl &) { fine(errore, descrizione); });
+    connect(flusso, &QAbstractOAuth2::error, this, [this](const QString &errore, const QString &testo, const QUrl &) {
+        qCDebug(logRete).noquote() << "DRIVE: accesso rifiutato dal servizio:" << errore << testo;
+        fine(errore, descrizione(errore));
+    });
     flusso->grant();
 }
 

@@ -28,6 +28,18 @@ public:
     static inline const QString INVALID_GRANT = QStringLiteral("invalid_grant");
     static inline const QString ANNULLATO = QStringLiteral("annullato");
     static inline const QString TESTO_ANNULLATO = QStringLiteral("Accesso annullato");
+    // What follows the code of a refused sign-in: the provider's own
+    // description and Qt's are English, and go to the trace.
+    static inline const QString ACCESSO_NON_VALIDO =
+        QStringLiteral("l'accesso concesso all'app non è più valido, accedi di nuovo");
+    static inline const QString ACCESSO_NEGATO =
+        QStringLiteral("accesso negato: per il backup l'app deve poter usare il Drive");
+    static inline const QString APP_NON_RICONOSCIUTA =
+        QStringLiteral("l'app non è riconosciuta dal servizio di accesso, aggiornala e riprova");
+    static inline const QString ACCESSO_RIFIUTATO =
+        QStringLiteral("il servizio di accesso ha rifiutato la richiesta, riprova più tardi");
+    static inline const QString RISPOSTA_NON_VALIDA =
+        QStringLiteral("risposta del servizio di accesso non valida, riprova più tardi");
     static constexpr int ATTESA_MS = 30000;
 
     AccessoDrive(ConfigurazioneDrive configurazione, QString clientId, QString clientSecret, QString scopes,
@@ -47,6 +59,9 @@ public:
     // How the consent page is opened; the app uses the system browser.
     using ApriBrowser = std::function<void(const QUrl &)>;
     static void setApriBrowser(ApriBrowser apri);
+
+    // The user's words for an error code of the OAuth protocol.
+    [[nodiscard]] static QString descrizione(const QString &codice);
 
 signals:
     // The consent page is open in the browser (true) or no longer (false).

@@ -3,9 +3,11 @@
 
 #include "common/FileId.h"
 #include "common/HelperFile.h"
+#include "common/HelperURL.h"
 #include "common/Log.h"
 #include "drive/AccessoDrive.h"
 #include "eccezioni/EccezioneUtente.h"
+#include "eccezioni/GestoreEccezioni.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -157,22 +159,43 @@ void GestoreDrive::chiama(const QUrl &indirizzo, const Costruttore &invia, const
     });
 }
 
+QString GestoreDrive::descrizioneStato(int stato)
+{
+    switch (stato) {
+    case 400: return QStringLiteral("richiesta non accettata dal servizio");
+    case 401: return QStringLiteral("accesso scaduto, accedi di nuovo");
+    case 403: return QStringLiteral("permesso negato o troppe richieste, riprova più tardi");
+    case 404: return QStringLiteral("file non trovato sul Drive");
+    case 429: return QStringLiteral("troppe richieste, riprova più tardi");
+    default:
+        if (stato >= 500)
+            return QStringLiteral("servizio non disponibile, riprova più tardi");
+        return QStringLiteral("richiesta rifiutata dal servizio");
+    }
+}
+
 QString GestoreDrive::testoErrore(QNetworkReply *reply, const QByteArray &corpo, Tipo tipo)
 {
     const QJsonObject e = QJsonDocument::fromJson(corpo).object().value(QLatin1String("error")).toObject();
     const bool dettagli = e.contains(QLatin1String("code"));
+    const int stato = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The service's and Qt's words are English: the user reads ours.
+    qCDebug(logRete).noquote() << "DRIVE: richiesta non riuscita:" << stato << int(reply->error()) << reply->errorString()
+                               << e.value(QLatin1String("message")).toString();
     const QString codice = QString::number(e.value(QLatin1String("code")).toInt());
-    const QString messaggio = e.value(QLatin1String("message")).toString();
-    const QString descrizione = reply->error() != QNetworkReply::NoError
-                                    ? reply->errorString()
-                                    : QStringLiteral("HTTP %1").arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+    const QString messaggio = descrizioneStato(e.value(QLatin1String("code")).toInt());
+    // An answer of the service has a status (its number, not Qt's for it);
+    // a transport failure has none.
+    const int numero = stato > 0 ? stato : int(reply->error());
+    const QString causa = stato > 0 ? descrizioneStato(stato) : HelperURL::descrizioneErrore(int(reply->error()));
+    const QString descrizione = stato > 0 ? QStringLiteral("HTTP %1 ").arg(stato) + causa : causa;
     switch (tipo) {
     case Tipo::Upload:
         if (dettagli)
             return QStringLiteral("onUploadError error code: ") + codice + QStringLiteral(" - error message: ") + messaggio;
         return QStringLiteral("onUploadError\n: ") + descrizione;
     case Tipo::Download:
-        return ERRORE_DOWNLOAD + QStringLiteral(": ") + QString::number(int(reply->error())) + QLatin1Char(' ') + descrizione;
+        return ERRORE_DOWNLOAD + QStringLiteral(": ") + QString::number(numero) + QLatin1Char(' ') + causa;
     case Tipo::Api:
         break;
     }
@@ -216,7 +239,15 @@ void GestoreDrive::elencaPagina(int serie, int tipoRicerca, const QString &nome,
     chiama(
         indirizzo, [this](const QNetworkRequest &r) { return m_rete->get(r); },
         [=, this](QNetworkReply *, const QByteArray &corpo) {
-            const QJsonObject o = QJsonDocument::fromJson(corpo).object();
+            QJsonParseError lettura;
+            const QJsonDocument documento = QJsonDocument::fromJson(corpo, &lettura);
+            if (!documento.isObject()) {
+                // An unreadable page is no empty folder: a backup would make a second one.
+                qCDebug(logRete).noquote() << "DRIVE: elenco non leggibile:" << lettura.errorString();
+                fine(serie, [](ProgressListener &l) { errore(l, ERRORE_API + QStringLiteral(": ") + RISPOSTA_NON_VALIDA); });
+                return;
+            }
+            const QJsonObject o = documento.object();
             for (const QJsonValue v : o.value(QLatin1String("items")).toArray()) {
                 const QString titolo = v.toObject().value(QLatin1String("title")).toString();
                 // The server's match ignores letter case; ours does not.
@@ -265,7 +296,8 @@ void GestoreDrive::uploadFile(const QString &file, const QString &titoloDestinaz
     const int serie = nuovaOperazione();
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
-        const QString testo = QStringLiteral("onUploadError\n: ") + f.errorString();
+        qCDebug(logRete).noquote() << "DRIVE: file da caricare non letto:" << f.errorString();
+        const QString testo = QStringLiteral("onUploadError\n: ") + HelperFile::ERRORE_LETTURA + HelperFile::getSoloNomeFile(file);
         fine(serie, [testo](ProgressListener &l) { errore(l, testo); });
         return;
     }
@@ -337,7 +369,7 @@ void GestoreDrive::scarica(int serie, const QString &fileLocale, const QUrl &ind
             try {
                 HelperFile::scriviByteSuFile(fileLocale, m_downloadBytes);
             } catch (const std::exception &e) {
-                const QString testo = ERRORE_SCRITTURA + QStringLiteral(": ") + EccezioneUtente::da(e).getMessage();
+                const QString testo = ERRORE_SCRITTURA + QStringLiteral(": ") + GestoreEccezioni::perUtente(e, logRete).getMessage();
                 fine(serie, [testo](ProgressListener &l) { errore(l, testo); });
                 return;
             }

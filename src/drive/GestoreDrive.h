@@ -38,6 +38,8 @@ public:
     static inline const QString ERRORE_SENZA_INDIRIZZO =
         QStringLiteral("Il file non può essere scaricato: non ha un indirizzo di download");
     static inline const QString ERRORE_NON_INIZIALIZZATO = QStringLiteral("Accesso al servizio non eseguito");
+    // After "Errore di API: " when an answer of the service cannot be read.
+    static inline const QString RISPOSTA_NON_VALIDA = QStringLiteral("risposta del servizio non valida, riprova più tardi");
 
     explicit GestoreDrive(QObject *parent = nullptr);
     ~GestoreDrive() override;
@@ -62,6 +64,9 @@ public:
 
     // Query quoting of the Drive search language.
     [[nodiscard]] static QString citaQuery(const QString &testo);
+    // What an HTTP status of the service means to the user, in the words that
+    // follow its code in the error texts.
+    [[nodiscard]] static QString descrizioneStato(int stato);
 
 signals:
     void accessoInterattivoCambiato(bool inCorso);

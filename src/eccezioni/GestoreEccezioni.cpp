@@ -55,6 +55,16 @@ QString GestoreEccezioni::testoPerUtente(const std::exception &errore) noexcept
     return ERRORE_IMPREVISTO;
 }
 
+EccezioneUtente GestoreEccezioni::perUtente(const std::exception &errore, QMessageLogger::CategoryFunction categoria)
+{
+    const QString proprio = messaggio(errore);
+    const QString testo = testoPerUtente(errore);
+    if (testo != proprio)
+        qCDebug(categoria).noquote() << proprio;
+    const auto *u = dynamic_cast<const EccezioneUtente *>(&errore);
+    return EccezioneUtente(testo, u ? u->getErrorID() : 0);
+}
+
 void GestoreEccezioni::setAvviso(Avviso a)
 {
     avviso() = std::move(a);

@@ -3,6 +3,7 @@
 
 #include "eccezioni/EccezioneUtente.h"
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <exception>
 #include <functional>
@@ -33,6 +34,11 @@ public:
     // error that is not ours is never the user's to read). The caller traces
     // the failure's own words. Never throws.
     [[nodiscard]] static QString testoPerUtente(const std::exception &errore) noexcept;
+    // The same text as the error a boundary hands on or shows (with the
+    // failure's id); the failure's own words, when the user reads others, go
+    // to the trace under the area's category.
+    [[nodiscard]] static EccezioneUtente perUtente(const std::exception &errore,
+                                                   QMessageLogger::CategoryFunction categoria);
 
     static void gestisciEccezioneGui(const std::exception &errore, QObject *contenitore = nullptr) noexcept;
     static void gestisciEccezioneNascosta(const std::exception &errore) noexcept;

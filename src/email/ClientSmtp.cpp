@@ -73,6 +73,10 @@ struct Sessione
     bool accettato = false;
     bool inChiusura = false; // after QUIT nothing changes the outcome
     QByteArray rifiuto; // the last reply above 300 that no success followed
+    QByteArray comando;  // the verb of the last command sent (MAIL, RCPT, DATA, ...)
+    QByteArray indirizzo; // the address of the last RCPT TO
+    QByteArray comandoRifiutato; // the verb the refusal answered (DATA for the message)
+    QByteArray indirizzoRifiutato;
 
     void rispostaServer(const QByteArray &riga)
     {
@@ -89,6 +93,7 @@ struct Sessione
             saluto = codice == 220;
             return;
         }
+        const bool dopoDati = datiInviati;
         if (inAutenticazione) {
             if (codice == 334)
                 return;
@@ -116,10 +121,13 @@ struct Sessione
                 return;
             }
         }
-        if (codice > 300)
+        if (codice > 300) {
             rifiuto = riga;
-        else
+            comandoRifiutato = dopoDati ? QByteArrayLiteral("DATA") : comando;
+            indirizzoRifiutato = indirizzo;
+        } else {
             rifiuto.clear();
+        }
     }
 
     void comandoClient(const QByteArray &riga)
@@ -135,10 +143,17 @@ struct Sessione
             qCDebug(logEmail).noquote() << "SMTP C: (riservato)";
             return;
         }
-        const QByteArray comando = riga.toUpper();
-        if (comando == "DATA")
+        const QByteArray maiuscolo = riga.toUpper();
+        const qsizetype spazio = maiuscolo.indexOf(' ');
+        comando = spazio < 0 ? maiuscolo : maiuscolo.left(spazio);
+        if (comando == "RCPT") {
+            const qsizetype inizio = riga.indexOf('<');
+            const qsizetype fine = riga.lastIndexOf('>');
+            indirizzo = inizio >= 0 && fine > inizio ? riga.mid(inizio + 1, fine - inizio - 1) : QByteArray();
+        }
+        if (maiuscolo == "DATA")
             datiRichiesti = true;
-        else if (comando == "QUIT")
+        else if (maiuscolo == "QUIT")
             inChiusura = true;
         qCDebug(logEmail).noquote() << "SMTP C:" << QString::fromUtf8(riga);
     }
@@ -210,6 +225,23 @@ QString dettaglio(CURLcode rc, const char *buffer)
     return testo.isEmpty() ? QString::fromUtf8(curl_easy_strerror(rc)) : testo;
 }
 
+// A refused command in the user's words: what the server refused, its reply
+// code and what to do.
+QString descrizioneRifiuto(const Sessione &s)
+{
+    const QString codice = QString::fromLatin1(s.rifiuto.left(3));
+    QString cosa;
+    if (s.comandoRifiutato == "MAIL")
+        cosa = ClientSmtp::RIFIUTATO_MITTENTE.arg(codice);
+    else if (s.comandoRifiutato == "RCPT")
+        cosa = ClientSmtp::RIFIUTATO_DESTINATARIO.arg(codice, QString::fromUtf8(s.indirizzoRifiutato));
+    else if (s.comandoRifiutato == "DATA")
+        cosa = ClientSmtp::RIFIUTATO_MESSAGGIO.arg(codice);
+    else
+        cosa = ClientSmtp::RIFIUTATO_COMANDO.arg(codice, QString::fromUtf8(s.comandoRifiutato));
+    return cosa + (codice.startsWith(QLatin1Char('4')) ? ClientSmtp::RIFIUTO_TEMPORANEO : ClientSmtp::RIFIUTO_DEFINITIVO);
+}
+
 // The outcome of a transfer that curl reports as failed, in the client's terms.
 void classifica(CURLcode rc, const char *buffer, long tempoConnessioneUs, Sessione &s)
 {
@@ -219,9 +251,10 @@ void classifica(CURLcode rc, const char *buffer, long tempoConnessioneUs, Sessio
         s.posta(Rapporto::AutenticazioneRifiutata, QString());
         return;
     }
+    // The library's own words of these are already in the trace.
     if (erroreTls(rc)) {
-        s.posta(Rapporto::ConnessioneFallita,
-                QStringLiteral("connessione sicura non riuscita (") + dettaglio(rc, buffer) + QLatin1Char(')'));
+        s.posta(Rapporto::ConnessioneFallita, rc == CURLE_PEER_FAILED_VERIFICATION ? ClientSmtp::CERTIFICATO_NON_ATTENDIBILE
+                                                                                    : ClientSmtp::SICURA_NON_RIUSCITA);
         return;
     }
     if (!s.connesso && tempoConnessioneUs <= 0) {
@@ -230,8 +263,12 @@ void classifica(CURLcode rc, const char *buffer, long tempoConnessioneUs, Sessio
     }
     if (!s.saluto) {
         QString descrizione;
-        if (s.rispostaVista)
-            descrizione = QStringLiteral("risposta inattesa del server: ") + QString::fromUtf8(s.primaRisposta);
+        bool numero = false;
+        const int codice = s.primaRisposta.left(3).toInt(&numero);
+        if (s.rispostaVista && numero && codice >= 100)
+            descrizione = ClientSmtp::SALUTO_INATTESO.arg(codice);
+        else if (s.rispostaVista)
+            descrizione = ClientSmtp::NON_SERVER_POSTA;
         else if (rc == CURLE_OPERATION_TIMEDOUT)
             descrizione = QStringLiteral("il server non ha risposto entro il tempo limite");
         else
@@ -240,7 +277,7 @@ void classifica(CURLcode rc, const char *buffer, long tempoConnessioneUs, Sessio
         return;
     }
     if (!s.rifiuto.isEmpty()) {
-        s.posta(Rapporto::ComandoRifiutato, QString::fromUtf8(s.rifiuto));
+        s.posta(Rapporto::ComandoRifiutato, descrizioneRifiuto(s));
         return;
     }
     s.posta(Rapporto::ErroreIO, dettaglio(rc, buffer));

@@ -463,12 +463,9 @@ void GestoreSync::terminaConErrore(const std::exception &errore)
 {
     // A closed database, the engine's English, an error not of ours: the
     // user reads Italian words, the trace keeps the failure's own.
-    const EccezioneUtente propria = EccezioneUtente::da(errore);
-    const QString testo = GestoreEccezioni::testoPerUtente(errore);
-    if (testo != propria.getMessage())
-        qCDebug(logSync).noquote() << propria.getMessage();
+    const EccezioneUtente perUtente = GestoreEccezioni::perUtente(errore, logSync);
     termina();
-    m_listener->errore(EccezioneUtente(testo, propria.getErrorID()));
+    m_listener->errore(perUtente);
 }
 
 void GestoreSync::terminaCompletato()

@@ -175,7 +175,7 @@ RispostaHttp DriveFinto::token(const RichiestaHttp &r)
         const QByteArray verificatore = f.queryItemValue(QStringLiteral("code_verifier"), QUrl::FullyDecoded).toLatin1();
         const QString calcolata = QString::fromLatin1(QCryptographicHash::hash(verificatore, QCryptographicHash::Sha256)
                                                           .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-        if (codice != m_codice || calcolata != m_sfida
+        if (rifiutaCodice || codice != m_codice || calcolata != m_sfida
             || f.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded) != m_redirect)
             return json(400, rifiuto);
         m_codice.clear();

@@ -46,6 +46,7 @@ public:
     int perPagina = 100;
     bool prossimaApi401 = false;    // the next API call answers 401 once
     bool rifiutaRefresh = false;    // the refresh grant answers invalid_grant
+    bool rifiutaCodice = false;     // the code grant answers invalid_grant
     int statoLista = 200;           // 500: the listing fails
     bool troncaDownload = false;    // announces the whole length, sends half
     bool downloadAltrove = false;   // the downloadUrl points at another host

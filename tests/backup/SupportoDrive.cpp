@@ -3,24 +3,7 @@
 
 #include "common/FileId.h"
 
-#include <QLoggingCategory>
 #include <QTest>
-
-namespace {
-QString &raccolta()
-{
-    static QString t;
-    return t;
-}
-QtMessageHandler precedente = nullptr;
-
-void cattura(QtMsgType tipo, const QMessageLogContext &contesto, const QString &messaggio)
-{
-    raccolta() += messaggio + QLatin1Char('\n');
-    if (precedente && tipo != QtDebugMsg)
-        precedente(tipo, contesto, messaggio);
-}
-} // namespace
 
 QStringList esiti(const ListenerProva &l)
 {
@@ -52,22 +35,4 @@ QStringList titoli(const QVariant &dati)
     for (const FileId &f : dati.value<QList<FileId>>())
         t << f.getDescrizione();
     return t;
-}
-
-TracciaCatturata::TracciaCatturata()
-{
-    raccolta().clear();
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
-    precedente = qInstallMessageHandler(cattura);
-}
-
-TracciaCatturata::~TracciaCatturata()
-{
-    qInstallMessageHandler(precedente);
-    QLoggingCategory::setFilterRules(QString());
-}
-
-QString TracciaCatturata::testo()
-{
-    return raccolta();
 }

@@ -16,12 +16,3 @@ bool attendiEsito(const ListenerProva &l, int timeoutMs = 15000);
 QStringList esegui(ListenerProva &l, const std::function<void()> &operazione);
 // The titles of a setDati list of FileId.
 QStringList titoli(const QVariant &dati);
-
-// Collects every trace line, every category switched on, while it lives.
-class TracciaCatturata
-{
-public:
-    TracciaCatturata();
-    ~TracciaCatturata();
-    [[nodiscard]] static QString testo();
-};

@@ -4,6 +4,7 @@
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "M.h"
 #include "backup/GestoreBackupDrive.h"
@@ -45,7 +46,7 @@ class TestBackupDrive : public QObject
     std::unique_ptr<DriveFinto> drive;
     std::shared_ptr<GestoreBackupDrive> gb;
     std::unique_ptr<ListenerProva> l;
-    std::unique_ptr<TracciaCatturata> traccia;
+    std::unique_ptr<Traccia> traccia;
 
     void accedi()
     {
@@ -67,7 +68,7 @@ private slots:
     void init()
     {
         ambiente.azzera();
-        traccia = std::make_unique<TracciaCatturata>();
+        traccia = std::make_unique<Traccia>(Traccia::Categorie::Tutte);
         SupportoPratiche::apriDatabase();
         Resolver::getInstance().ricifraDatabase(PASSWORD, QString());
         drive = std::make_unique<DriveFinto>();
@@ -84,7 +85,7 @@ private slots:
     }
     void cleanup()
     {
-        const QString testo = TracciaCatturata::testo();
+        const QString testo = Traccia::righe().join(u'\n');
         for (const QString &s : drive->segreti + QStringList{PASSWORD, QStringLiteral("segreto-cliente")})
             QVERIFY2(!testo.contains(s), qPrintable(s));
         gb.reset();

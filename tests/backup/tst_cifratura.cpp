@@ -2,12 +2,14 @@
 #include "SupportoPratiche.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "Navigatore.h"
 #include "common/DefinizioniCommon.h"
 #include "common/HelperAS.h"
 #include "common/Preferenze.h"
 #include "database/ConnessioneDB.h"
+#include "database/ErroriDatabase.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/Resolver.h"
 #include "views/common/NomiSchermate.h"
@@ -136,6 +138,23 @@ private slots:
         QCOMPARE(siApreCon(inUso), !riuscita);
         QCOMPARE(siApreCon(nuova), riuscita);
         QVERIFY(!inChiaro());
+    }
+
+    // After a restore the database stays closed for the rest of the run: the
+    // box says what to do, the resolver's own text goes to the trace.
+    void databaseChiuso()
+    {
+        nav->pushView(NomiSchermate::CIFRATURA);
+        CifraturaView *s = schermata();
+        QVERIFY(s);
+        ResolverGenerico::getInstance().chiudiDatabase();
+        const Traccia traccia;
+        s->setPassword(NUOVA);
+        s->setConfermaPassword(NUOVA);
+        s->cifra();
+        QCOMPARE(PopUpOk::getInstance().getTesto(), ErroriDatabase::DATABASE_CHIUSO);
+        QVERIFY(Traccia::contiene(QStringLiteral("orvan.database"), ResolverGenerico::NON_INIZIALIZZATO));
+        QCOMPARE(schermata(), s);
     }
 
     // Opened again in the same run, the screen is in change mode and takes

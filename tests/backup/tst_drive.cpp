@@ -3,13 +3,17 @@
 #include "SupportoDrive.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "common/FileId.h"
+#include "common/HelperFile.h"
+#include "common/HelperURL.h"
 #include "drive/AccessoDrive.h"
 #include "drive/GestoreDrive.h"
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkReply>
 #include <QTest>
 
 namespace {
@@ -30,7 +34,7 @@ class TestDrive : public QObject
     std::unique_ptr<DriveFinto> drive;
     std::unique_ptr<GestoreDrive> gd;
     std::unique_ptr<ListenerProva> l;
-    std::unique_ptr<TracciaCatturata> traccia;
+    std::unique_ptr<Traccia> traccia;
     int aperture = 0; // consent pages opened in the browser
 
     void nuovoAdattatore()
@@ -56,7 +60,7 @@ private slots:
     void init()
     {
         ambiente.azzera();
-        traccia = std::make_unique<TracciaCatturata>();
+        traccia = std::make_unique<Traccia>(Traccia::Categorie::Tutte);
         drive = std::make_unique<DriveFinto>();
         PortachiaviMemoria::installa();
         aperture = 0;
@@ -69,7 +73,7 @@ private slots:
     void cleanup()
     {
         // No token, code or client secret in anything traced.
-        const QString testo = TracciaCatturata::testo();
+        const QString testo = Traccia::righe().join(u'\n');
         for (const QString &s : drive->segreti + QStringList{QStringLiteral("segreto-cliente")})
             QVERIFY2(!testo.contains(s), qPrintable(s));
         gd.reset();
@@ -87,7 +91,7 @@ private slots:
         accedi();
         QCOMPARE(aperture, 1);
         QCOMPARE(PortachiaviMemoria::valori().value(AccessoDrive::NOME_CONSERVATO), drive->refreshValido());
-        QVERIFY(TracciaCatturata::testo().contains(QStringLiteral("DRIVE: accesso concesso"))); // the trace is caught
+        QVERIFY(Traccia::contiene(QStringLiteral("orvan.rete"), QStringLiteral("DRIVE: accesso concesso"))); // the trace is caught
         nuovoAdattatore();
         accedi();
         QCOMPARE(aperture, 1);
@@ -193,7 +197,8 @@ private slots:
         QTest::newRow("whole file") << dati << "" << "completato";
         QTest::newRow("zero bytes") << QByteArray() << "" << "completato";
         QTest::newRow("truncated") << dati << "tronca" << "errore:" + GestoreDrive::ERRORE_DOWNLOAD;
-        QTest::newRow("unknown id") << dati << "404" << "errore:" + GestoreDrive::ERRORE_API + ": 404 File not found: nessuno";
+        QTest::newRow("unknown id") << dati << "404"
+                                    << "errore:" + GestoreDrive::ERRORE_API + ": 404 " + GestoreDrive::descrizioneStato(404);
         QTest::newRow("no download address") << dati << "senzaUrl" << "errore:" + GestoreDrive::ERRORE_SENZA_INDIRIZZO;
         QTest::newRow("local file cannot be written") << dati << "scrittura" << "errore:" + GestoreDrive::ERRORE_SCRITTURA + ": ";
     }
@@ -255,7 +260,8 @@ private slots:
             QCOMPARE(r, QStringList{"setDati"});
             QCOMPARE(titoli(l->ultimiDati()), QStringList{"Orvan"});
         } else {
-            QCOMPARE(r, QStringList{"errore:" + GestoreDrive::ERRORE_AUTENTICAZIONE + "\ninvalid_grant Bad Request"});
+            QCOMPARE(r, QStringList{"errore:" + GestoreDrive::ERRORE_AUTENTICAZIONE + "\ninvalid_grant "
+                                    + AccessoDrive::ACCESSO_NON_VALIDO});
             QVERIFY(!PortachiaviMemoria::valori().contains(AccessoDrive::NOME_CONSERVATO));
         }
     }
@@ -265,10 +271,91 @@ private slots:
         accedi();
         drive->statoLista = 500;
         QCOMPARE(esegui([&] { gd->cercaFile(GestoreDrive::TIPORICERCAUGUALE, QStringLiteral("Orvan"), QString()); }),
-                 QStringList{"errore:" + GestoreDrive::ERRORE_API + ": 500 Backend Error"});
+                 QStringList{"errore:" + GestoreDrive::ERRORE_API + ": 500 " + GestoreDrive::descrizioneStato(500)});
         // The adapter stays usable.
         drive->statoLista = 200;
         QCOMPARE(esegui([&] { gd->creaCartella(QStringLiteral("Orvan")); }), QStringList{"completato"});
+    }
+
+    // What the user reads of a failure is Italian; the service's and Qt's
+    // own words reach the trace.
+    void testiInItaliano_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<QString>("dettaglio");
+        const QString accesso = "errore:" + GestoreDrive::ERRORE_AUTENTICAZIONE + "\n";
+        const QString api = "errore:" + GestoreDrive::ERRORE_API + ": ";
+        const QString rifiutata = HelperURL::descrizioneErrore(QNetworkReply::ConnectionRefusedError);
+        QTest::newRow("token endpoint refuses the code")
+            << 0 << accesso + "invalid_grant " + AccessoDrive::ACCESSO_NON_VALIDO << "Bad Request";
+        QTest::newRow("token endpoint unreachable")
+            << 1 << accesso + QString::number(QNetworkReply::ConnectionRefusedError) + " " + rifiutata << "Connection refused";
+        QTest::newRow("token endpoint answers a page, not JSON")
+            << 2 << accesso + "200 " + AccessoDrive::RISPOSTA_NON_VALIDA << "illegal value";
+        QTest::newRow("API unreachable") << 3 << api + rifiutata << "Connection refused";
+        QTest::newRow("error reply of the API")
+            << 4 << api + "403 " + GestoreDrive::descrizioneStato(403) << "User Rate Limit Exceeded";
+        QTest::newRow("error page of the API, not JSON")
+            << 5 << api + "HTTP 502 " + GestoreDrive::descrizioneStato(502) << "Bad Gateway";
+        QTest::newRow("listing that is not JSON") << 6 << api + GestoreDrive::RISPOSTA_NON_VALIDA << "illegal value";
+        QTest::newRow("upload of a file that cannot be read")
+            << 7 << "errore:onUploadError\n: " + HelperFile::ERRORE_LETTURA + "manca.sqlite" << "No such file or directory";
+        QTest::newRow("upload refused by the service")
+            << 8 << "errore:onUploadError error code: 403 - error message: " + GestoreDrive::descrizioneStato(403)
+            << "Insufficient Permission";
+        QTest::newRow("file content refused")
+            << 9 << "errore:" + GestoreDrive::ERRORE_DOWNLOAD + ": 503 " + GestoreDrive::descrizioneStato(503)
+            << "Service Unavailable";
+    }
+    void testiInItaliano()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, atteso);
+        QFETCH(QString, dettaglio);
+        const auto erroreGoogle = [](int stato, const QByteArray &messaggio) {
+            return RispostaHttp::testo(stato, "{\"error\":{\"code\":" + QByteArray::number(stato) + ",\"message\":\"" + messaggio + "\"}}",
+                                       "application/json");
+        };
+        const RispostaHttp pagina = RispostaHttp::testo(caso == 5 ? 502 : 200, "<html><body>Accedi</body></html>", "text/html");
+        ConfigurazioneDrive c = drive->configurazione();
+        const QString chiusa = QStringLiteral("http://127.0.0.1:%1").arg(ServerHttpProva::portaChiusa());
+        if (caso == 1)
+            c.token = QUrl(chiusa + "/token");
+        if (caso == 3)
+            c.api = QUrl(chiusa);
+        gd->setConfigurazione(c);
+        if (caso == 1 || caso == 2)
+            PortachiaviMemoria::valori().insert(AccessoDrive::NOME_CONSERVATO, QStringLiteral("rt-conservato"));
+        drive->rifiutaCodice = caso == 0;
+        if (caso >= 3)
+            accedi();
+        const QString locale = Ambiente::scriviFile(ambiente.cartellaDati() + "/su.sqlite", QByteArray(1024, 'x'));
+        const QString id = drive->aggiungiFile(QStringLiteral("b.sqlite"), QStringLiteral("x"), QByteArray(1024, 'y'));
+        drive->downloadAltrove = true;
+        switch (caso) {
+        case 2:
+        case 5:
+        case 6: drive->server().accoda(pagina); break;
+        case 4: drive->server().accoda(erroreGoogle(403, "User Rate Limit Exceeded")); break;
+        case 8: drive->server().accoda(erroreGoogle(403, "Insufficient Permission")); break;
+        case 9: drive->altrove().accoda(RispostaHttp::testo(503, "Service Unavailable")); break;
+        default: break;
+        }
+        const QStringList r = esegui([&] {
+            if (caso < 3)
+                gd->inizializza(nullptr);
+            else if (caso == 7)
+                gd->uploadFile(ambiente.cartellaDati() + "/manca.sqlite", "b.sqlite", "x", GestoreDrive::MIMETYPEOCTET);
+            else if (caso == 8)
+                gd->uploadFile(locale, "b.sqlite", "x", GestoreDrive::MIMETYPEOCTET);
+            else if (caso == 9)
+                gd->downloadFile(ambiente.cartellaDati() + "/giu.sqlite", id);
+            else
+                gd->cercaFile(GestoreDrive::TIPORICERCAUGUALE, QStringLiteral("Orvan"), QString());
+        });
+        QCOMPARE(r, QStringList{atteso});
+        QVERIFY2(Traccia::contiene(QStringLiteral("orvan.rete"), dettaglio), qPrintable(Traccia::righe().join(u'|')));
     }
 };
 

@@ -97,43 +97,6 @@ void ListenerRegistro::richiedi(const QString &d, ProgressListener::Risposta r)
         r(risposta == Risposta::Si);
 }
 
-namespace {
-QStringList &trace()
-{
-    static QStringList righe;
-    return righe;
-}
-
-void raccogli(QtMsgType, const QMessageLogContext &, const QString &testo)
-{
-    trace() << testo;
-}
-} // namespace
-
-CatturaTrace::CatturaTrace()
-{
-    trace().clear();
-    m_precedente = qInstallMessageHandler(raccogli);
-}
-
-CatturaTrace::~CatturaTrace()
-{
-    qInstallMessageHandler(m_precedente);
-}
-
-const QStringList &CatturaTrace::righe() const
-{
-    return trace();
-}
-
-bool CatturaTrace::contiene(const QString &testo) const
-{
-    for (const QString &r : trace())
-        if (r.contains(testo))
-            return true;
-    return false;
-}
-
 void SupportoDB::svuota(const QString &cartella)
 {
     QDir d(cartella);

@@ -89,21 +89,6 @@ public:
     [[nodiscard]] int conta(const QString &evento) const { return int(eventi.count(evento)); }
 };
 
-// Collects the debug trace while it lives.
-class CatturaTrace
-{
-public:
-    CatturaTrace();
-    ~CatturaTrace();
-    CatturaTrace(const CatturaTrace &) = delete;
-    CatturaTrace &operator=(const CatturaTrace &) = delete;
-    [[nodiscard]] const QStringList &righe() const;
-    [[nodiscard]] bool contiene(const QString &testo) const;
-
-private:
-    QtMessageHandler m_precedente;
-};
-
 namespace SupportoDB {
 // Empties a folder (the fixture keeps its folders from one test to the next).
 void svuota(const QString &cartella);

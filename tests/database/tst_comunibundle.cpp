@@ -2,11 +2,13 @@
 #include "SupportoDB.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "common/Definizioni.h"
 #include "control/Comuni.h"
 #include "objects/Comune.h"
 #include "database/ComuniBundle.h"
+#include "database/ErroriDatabase.h"
 #include "database/Resolver.h"
 
 #include <QElapsedTimer>
@@ -123,11 +125,16 @@ private slots:
 
         installaSeed();
         ascolto.eventi.clear();
-        Resolver::inizializza(QString());
-        QTRY_COMPARE_WITH_TIMEOUT(ascolto.conta(QStringLiteral("completato")), 1, 30000);
+        {
+            // The user reads Italian words; the engine's go to the trace.
+            const Traccia traccia;
+            Resolver::inizializza(QString());
+            QTRY_COMPARE_WITH_TIMEOUT(ascolto.conta(QStringLiteral("completato")), 1, 30000);
+            QVERIFY(Traccia::contiene(QStringLiteral("orvan.database"), QStringLiteral("riga rifiutata dalla prova")));
+        }
         QCOMPARE(ascolto.eventi, (QStringList{QStringLiteral("info:Apertura del database"),
                                               QStringLiteral("info:Creazione comuni Italiani"),
-                                              QStringLiteral("popupOk:riga rifiutata dalla prova"),
+                                              QStringLiteral("popupOk:") + ErroriDatabase::ERRORE_DATABASE,
                                               QStringLiteral("completato")}));
         QCOMPARE(resolver().getNumeroOggetti(Definizioni::TABELLACOMUNI), 0u);
         QVERIFY(resolver().beginTransaction()); // nothing left open
@@ -143,15 +150,18 @@ private slots:
 
     void senzaConnessione()
     {
-        // A run with no open database reports the resolver's text, then its end.
+        // A run with no open database says so in the user's words, then ends;
+        // the resolver's own text goes to the trace.
+        const Traccia traccia;
         ListenerRegistro ascolto;
         auto *seed = new ComuniBundle;
         seed->setListener(&ascolto);
         seed->setComuniBundleAsync();
         QTRY_COMPARE(ascolto.conta(QStringLiteral("completato")), 1);
         QCOMPARE(ascolto.eventi, (QStringList{QStringLiteral("info:Creazione comuni Italiani"),
-                                              QStringLiteral("popupOk:Resolver non è stato inizializzato"),
+                                              QStringLiteral("popupOk:") + ErroriDatabase::DATABASE_CHIUSO,
                                               QStringLiteral("completato")}));
+        QVERIFY(Traccia::contiene(QStringLiteral("orvan.database"), ResolverGenerico::NON_INIZIALIZZATO));
     }
 
     void ordineDiScrittura_data()

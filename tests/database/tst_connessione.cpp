@@ -2,6 +2,7 @@
 #include "SupportoDB.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "ImpostazioniBuild.h"
 #include "OperazioniPianificateOrvan.h"
@@ -132,9 +133,9 @@ private slots:
                                                  "cap VARCHAR(5), provincia VARCHAR(2), codicefiscale VARCHAR(4))"),
                                   QStringLiteral("INSERT INTO comuni (id, ts, citta) VALUES ('7', 0, 'Bari')")});
 
-        CatturaTrace trace;
+        const Traccia trace;
         Resolver::inizializza(PASSWORD);
-        QVERIFY(trace.contiene(QStringLiteral("DATABASE: trovato archivio cifrato da convertire in modo portabile!")));
+        QVERIFY(Traccia::contiene(QStringLiteral("DATABASE: trovato archivio cifrato da convertire in modo portabile!")));
         QCOMPARE(resolver().getValoriCampoQuery(QStringLiteral("SELECT citta FROM comuni")), QStringList{QStringLiteral("Bari")});
         resolver().chiudiDatabase();
 
@@ -144,10 +145,10 @@ private slots:
         QCOMPARE(messaggioDi([&] { SupportoDB::valori(file, vecchia, QStringLiteral("SELECT citta FROM comuni")); }),
                  QStringLiteral("file is encrypted or is not a database"));
 
-        CatturaTrace seconda;
+        const Traccia seconda;
         Resolver::inizializza(PASSWORD);
-        QVERIFY(seconda.contiene(QStringLiteral("DATABASE: apertura archivio in modo portabile")));
-        QVERIFY(!seconda.contiene(QStringLiteral("da convertire")));
+        QVERIFY(Traccia::contiene(QStringLiteral("DATABASE: apertura archivio in modo portabile")));
+        QVERIFY(!Traccia::contiene(QStringLiteral("da convertire")));
     }
 
     void ricifraturaPoiRiapertura()
@@ -166,9 +167,9 @@ private slots:
 
         resolver().chiudiDatabase();
         QCOMPARE(messaggioDi([] { Resolver::inizializza(QString()); }), ResolverGenerico::PASSWORD_ERRATA);
-        CatturaTrace trace;
+        const Traccia trace;
         Resolver::inizializza(PASSWORD);
-        QVERIFY(trace.contiene(QStringLiteral("DATABASE: apertura archivio in modo portabile")));
+        QVERIFY(Traccia::contiene(QStringLiteral("DATABASE: apertura archivio in modo portabile")));
         QCOMPARE(resolver().getValoriCampoQuery(QStringLiteral("SELECT citta FROM comuni")), QStringList{QStringLiteral("Lecce")});
         // The user's password keeps the flag: only the default one clears it.
         QVERIFY(ResolverGenerico::isDatabaseCifrato());
@@ -183,16 +184,16 @@ private slots:
     void nienteSegretiNellaTraccia()
     {
         const QString nuova = QStringLiteral("Riservata77x");
-        CatturaTrace trace;
+        const Traccia trace;
         Resolver::inizializza(PASSWORD);
         resolver().ricifraDatabase(nuova, QString());
         resolver().chiudiDatabase();
         messaggioDi([] { Resolver::inizializza(PASSWORD); });
         Resolver::inizializza(nuova);
-        QVERIFY(!trace.righe().isEmpty());
+        QVERIFY(!Traccia::righe().isEmpty());
         for (const QString &segreto : {PASSWORD, nuova, Resolver::PASSWORD_DEFAULT}) {
             const QByteArray chiave = GeneratoreChiavi::chiave(segreto);
-            for (const QString &riga : trace.righe()) {
+            for (const QString &riga : Traccia::righe()) {
                 QVERIFY2(!riga.contains(segreto), qPrintable(riga));
                 QVERIFY2(!riga.contains(QString::fromLatin1(chiave.toHex()), Qt::CaseInsensitive), qPrintable(riga));
                 QVERIFY2(!riga.contains(QString::fromLatin1(chiave.toBase64())), qPrintable(riga));

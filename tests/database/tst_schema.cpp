@@ -3,6 +3,7 @@
 #include "SupportoDB.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "OperazioniPianificateOrvan.h"
 #include "common/Cartelle.h"
@@ -90,10 +91,10 @@ private slots:
         prepara();
         QTemporaryDir altrove;
         Cartelle::setCartellaDati(altrove.path());
-        CatturaTrace trace;
+        const Traccia trace;
         Resolver::inizializza(QString());
-        QVERIFY(trace.contiene(QStringLiteral("Il database è già aggiornato")));
-        QVERIFY(!trace.contiene(QStringLiteral("Aggiornamento 1 di")));
+        QVERIFY(Traccia::contiene(QStringLiteral("Il database è già aggiornato")));
+        QVERIFY(!Traccia::contiene(QStringLiteral("Aggiornamento 1 di")));
         m_schemaNuovo = SupportoDB::schema(resolver().getConnection());
         QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{QStringLiteral("140406")});
         resolver().chiudiDatabase();
@@ -145,10 +146,10 @@ private slots:
         QFETCH(QString, annuncio);
         scriviFixture(fixture);
 
-        CatturaTrace trace;
+        const Traccia trace;
         Resolver::inizializza(QString());
-        QVERIFY2(trace.contiene(annuncio), qPrintable(trace.righe().join(QLatin1Char('\n'))));
-        QVERIFY(!trace.contiene(QStringLiteral("Errore durante")));
+        QVERIFY2(Traccia::contiene(annuncio), qPrintable(Traccia::righe().join(QLatin1Char('\n'))));
+        QVERIFY(!Traccia::contiene(QStringLiteral("Errore durante")));
         QVERIFY(!AggiornamentoGenerico::getInstance().isRichiestaGUI());
 
         QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{QStringLiteral("140406")});
@@ -198,9 +199,9 @@ private slots:
     {
         scriviFixture(QStringList{crea(QStringLiteral("informazioni"), QStringLiteral("(versione BIGINT)")), versione(150000)}
                       + correnti({}));
-        CatturaTrace trace;
+        const Traccia trace;
         Resolver::inizializza(QString());
-        QVERIFY(trace.contiene(QStringLiteral("Il database è già aggiornato")));
+        QVERIFY(Traccia::contiene(QStringLiteral("Il database è già aggiornato")));
         QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{QStringLiteral("150000")});
     }
 
@@ -217,12 +218,12 @@ private slots:
                       << QStringLiteral("INSERT INTO modifiche (tabella, ts) VALUES ('', 1), ('pratiche', 2)"));
 
         for (int apertura = 1; apertura <= 2; ++apertura) {
-            CatturaTrace trace;
+            const Traccia trace;
             Resolver::inizializza(QString()); // not an error for the open
             QVERIFY(resolver().isInizializzato());
-            QVERIFY(trace.contiene(QStringLiteral("Errore durante l'elaborazione dell'istruzione: INSERT INTO soggetti")));
-            QVERIFY(trace.contiene(QStringLiteral("Errore durante l'aggiornamento, proseguo con il prossimo?")));
-            QVERIFY(!trace.contiene(QStringLiteral("Aggiornamento 6 di 10")));
+            QVERIFY(Traccia::contiene(QStringLiteral("Errore durante l'elaborazione dell'istruzione: INSERT INTO soggetti")));
+            QVERIFY(Traccia::contiene(QStringLiteral("Errore durante l'aggiornamento, proseguo con il prossimo?")));
+            QVERIFY(!Traccia::contiene(QStringLiteral("Aggiornamento 6 di 10")));
             QVERIFY(AggiornamentoGenerico::getInstance().isRichiestaGUI());
 
             QCOMPARE(valori(QStringLiteral("SELECT versione FROM informazioni")), QStringList{QStringLiteral("140222")});

@@ -3,8 +3,10 @@
 #include "ServerSmtpFinto.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "eccezioni/EccezioneUtente.h"
+#include "email/ClientSmtp.h"
 #include "email/GestoreEmail.h"
 
 #include <QTcpServer>
@@ -17,23 +19,11 @@ const QString PASSWORD = QStringLiteral("segreto-9Zq");
 const QString ERRORE_IO = QStringLiteral(
     "errore: Connessione non riuscita, controllare che i parametri siano corretti e che la connessione sia attiva");
 const QString NON_RIUSCITA = QStringLiteral("errore: Connessione non riuscita: ");
-const QString TLS_NON_RIUSCITA = NON_RIUSCITA + QStringLiteral("connessione sicura non riuscita (");
+const QString COMANDO = QStringLiteral("errore: Errore comando SMTP: ");
 
 QList<SoggettoEmail> rossi()
 {
     return {SoggettoEmail(QStringLiteral("Rossi"), QStringLiteral("rossi@example.it"))};
-}
-
-// The last report may end with a detail of the TLS library: compared up to "…".
-void confronta(const QStringList &viste, const QStringList &attese)
-{
-    QCOMPARE(viste.size(), attese.size());
-    for (int i = 0; i < attese.size(); ++i) {
-        if (attese[i].endsWith(QChar(0x2026)))
-            QVERIFY2(viste[i].startsWith(attese[i].chopped(1)), qPrintable(viste[i]));
-        else
-            QCOMPARE(viste[i], attese[i]);
-    }
 }
 
 quint16 portaChiusa()
@@ -62,6 +52,8 @@ private slots:
     void initTestCase() { QVERIFY2(certificato.crea(), "openssl non ha creato il certificato"); }
     void init() { ambiente.azzera(); }
 
+    // The user reads Italian words; the server's replies and the TLS
+    // library's own words reach the trace.
     void errori_data()
     {
         QTest::addColumn<QStringList>("opzioni"); // empty: no server, a closed port
@@ -69,30 +61,43 @@ private slots:
         QTest::addColumn<bool>("conCA");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("attesi");
+        QTest::addColumn<QString>("tracciato");
         const QStringList tls{QStringLiteral("--tls-cert"), certificato.certificato(), QStringLiteral("--tls-key"),
                               certificato.chiave()};
         const QStringList base{QStringLiteral("--user"), UTENTE, QStringLiteral("--password"), PASSWORD};
         const QString autenticazione = QStringLiteral("errore: Errore di autenticazione");
-        QTest::newRow("password errata") << base << false << true << "sbagliata" << QStringList{autenticazione};
+        const QString certificatoNo = NON_RIUSCITA + ClientSmtp::CERTIFICATO_NON_ATTENDIBILE;
+        QTest::newRow("password errata") << base << false << true << "sbagliata" << QStringList{autenticazione} << "535";
         QTest::newRow("password errata su TLS implicito")
-            << base + tls << true << true << "sbagliata" << QStringList{autenticazione};
-        QTest::newRow("porta chiusa") << QStringList() << false << true << PASSWORD << QStringList{ERRORE_IO};
-        QTest::newRow("porta chiusa con TLS") << QStringList() << true << true << PASSWORD << QStringList{ERRORE_IO};
+            << base + tls << true << true << "sbagliata" << QStringList{autenticazione} << "535";
+        QTest::newRow("porta chiusa") << QStringList() << false << true << PASSWORD << QStringList{ERRORE_IO}
+                                      << "Couldn't connect to server";
+        QTest::newRow("porta chiusa con TLS") << QStringList() << true << true << PASSWORD << QStringList{ERRORE_IO}
+                                              << "Couldn't connect to server";
         QTest::newRow("messaggio rifiutato dopo i dati")
             << base + QStringList{QStringLiteral("--reject-data")} << false << true << PASSWORD
             << QStringList{AUTH_OK, DATI_OK,
-                           QStringLiteral("errore: Errore comando SMTP: 554 5.6.0 Message rejected (test)")};
+                           COMANDO + ClientSmtp::RIFIUTATO_MESSAGGIO.arg(554) + ClientSmtp::RIFIUTO_DEFINITIVO}
+            << "554 5.6.0 Message rejected (test)";
         QTest::newRow("destinatario rifiutato")
             << base + QStringList{QStringLiteral("--reject-rcpt"), QStringLiteral("rossi@example.it")} << false << true
             << PASSWORD
-            << QStringList{AUTH_OK, QStringLiteral("errore: Errore comando SMTP: 550 5.1.1 Mailbox unavailable (test)")};
+            << QStringList{AUTH_OK, COMANDO + ClientSmtp::RIFIUTATO_DESTINATARIO.arg(QStringLiteral("550"),
+                                                                                    QStringLiteral("rossi@example.it"))
+                                        + ClientSmtp::RIFIUTO_DEFINITIVO}
+            << "550 5.1.1 Mailbox unavailable (test)";
+        QTest::newRow("mittente rifiutato per ora")
+            << base + QStringList{QStringLiteral("--reject-mail")} << false << true << PASSWORD
+            << QStringList{AUTH_OK, COMANDO + ClientSmtp::RIFIUTATO_MITTENTE.arg(451) + ClientSmtp::RIFIUTO_TEMPORANEO}
+            << "451 4.3.0 Try again later (test)";
         QTest::newRow("certificato non attendibile, TLS implicito")
-            << base + tls << true << false << PASSWORD << QStringList{TLS_NON_RIUSCITA + QChar(0x2026)};
+            << base + tls << true << false << PASSWORD << QStringList{certificatoNo} << "SSL certificate problem";
         QTest::newRow("certificato non attendibile, STARTTLS")
             << base + tls + QStringList{QStringLiteral("--starttls")} << false << false << PASSWORD
-            << QStringList{TLS_NON_RIUSCITA + QChar(0x2026)};
+            << QStringList{certificatoNo} << "SSL certificate problem";
         QTest::newRow("TLS implicito verso un server in chiaro")
-            << base << true << true << PASSWORD << QStringList{TLS_NON_RIUSCITA + QChar(0x2026)};
+            << base << true << true << PASSWORD << QStringList{NON_RIUSCITA + ClientSmtp::SICURA_NON_RIUSCITA}
+            << "wrong version number";
     }
 
     void errori()
@@ -102,6 +107,7 @@ private slots:
         QFETCH(bool, conCA);
         QFETCH(QString, password);
         QFETCH(QStringList, attesi);
+        QFETCH(QString, tracciato);
         ServerSmtpFinto server;
         quint16 porta = 0;
         if (opzioni.isEmpty()) {
@@ -110,6 +116,7 @@ private slots:
             QVERIFY2(server.avvia(opzioni), qPrintable(server.errore()));
             porta = server.porta();
         }
+        const Traccia traccia;
         ListenerRegistrato l;
         GestoreEmail g;
         g.setListener(&l);
@@ -124,7 +131,8 @@ private slots:
         attendiFine(l);
         if (QTest::currentTestFailed())
             return;
-        confronta(l.chiamate, attesi);
+        QCOMPARE(l.chiamate, attesi);
+        QVERIFY2(Traccia::contiene(QStringLiteral("orvan.email"), tracciato), qPrintable(Traccia::righe().join(u'|')));
         if (!opzioni.isEmpty())
             QCOMPARE(server.messaggi().size(), 0);
     }
@@ -143,8 +151,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("saluto"); // "chiudi": close at once; empty: say nothing
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("saluto diverso da 220") << QByteArray("554 5.3.2 Servizio non disponibile\r\n")
-                                               << NON_RIUSCITA + "risposta inattesa del server: 554 5.3.2 Servizio non disponibile";
+        // The server's own words of the greeting are for the trace.
+        QTest::newRow("saluto diverso da 220") << QByteArray("554 5.3.2 Service not available\r\n")
+                                               << NON_RIUSCITA + ClientSmtp::SALUTO_INATTESO.arg(554);
+        QTest::newRow("non è un server di posta")
+            << QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n") << NON_RIUSCITA + ClientSmtp::NON_SERVER_POSTA;
         QTest::newRow("connessione chiusa prima del saluto")
             << QByteArray("chiudi") << NON_RIUSCITA + "il server ha chiuso la connessione";
         QTest::newRow("nessun saluto entro il tempo limite")

@@ -3,12 +3,12 @@
 #include "ServerSmtpFinto.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "ImpostazioniBuild.h"
 #include "email/GestoreEmail.h"
 
 #include <QDir>
-#include <QMutex>
 
 #include <QJsonArray>
 #include <QTest>
@@ -294,13 +294,7 @@ private slots:
         ServerSmtpFinto server;
         QVERIFY2(server.avvia({QStringLiteral("--user"), UTENTE, QStringLiteral("--password"), PASSWORD}),
                  qPrintable(server.errore()));
-        static QStringList traccia;
-        static QMutex mutex;
-        traccia.clear();
-        const QtMessageHandler prima = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &t) {
-            const QMutexLocker lock(&mutex);
-            traccia << t;
-        });
+        const Traccia traccia;
         ListenerRegistrato l;
         GestoreEmail g;
         prepara(g, l, server);
@@ -309,11 +303,10 @@ private slots:
         g.inviaEmail({SoggettoEmail(QStringLiteral("Rossi"), QStringLiteral("rossi@example.it"))},
                      QStringLiteral("Prova"), QStringLiteral("Testo"));
         attendiFine(l);
-        qInstallMessageHandler(prima);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(l.chiamate, (QStringList{AUTH_OK, DATI_OK, COMPLETATO}));
-        const QString tutto = traccia.join(QLatin1Char('\n'));
+        const QString tutto = Traccia::righe().join(QLatin1Char('\n'));
         QVERIFY(tutto.contains(QLatin1String("AUTH (riservato)")));
         QVERIFY(tutto.contains(QLatin1String("RCPT TO:<rossi@example.it>")));
         for (const QString &segreto : {PASSWORD, QString::fromLatin1(PASSWORD.toUtf8().toBase64()),

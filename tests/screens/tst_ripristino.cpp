@@ -3,11 +3,13 @@
 #include "SupportoSchermate.h"
 #include "testlib/Ambiente.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "common/Definizioni.h"
 #include "common/DefinizioniCommon.h"
 #include "common/Preferenze.h"
 #include "database/AggiornamentoGenerico.h"
+#include "database/ErroriDatabase.h"
 #include "database/Resolver.h"
 #include "views/common/PopUpOk.h"
 #include "views/common/PopUpSiNo.h"
@@ -352,6 +354,19 @@ private slots:
         QCOMPARE(righe.size(), 16);
         QCOMPARE(righe.first(), QStringLiteral("riga 20"));
         QCOMPARE(righe.last(), QStringLiteral("riga 5"));
+    }
+
+    // Shown with no database open, the log says what to do; the resolver's
+    // own text goes to the trace.
+    void databaseChiuso()
+    {
+        resolver().chiudiDatabase();
+        const Traccia traccia;
+        mostra();
+        QVERIFY2(schermata()->getMessaggi().startsWith(ErroriDatabase::DATABASE_CHIUSO + QLatin1Char('\n')),
+                 qPrintable(schermata()->getMessaggi()));
+        QVERIFY(schermata()->isContinuaAbilitato());
+        QVERIFY(Traccia::contiene(QStringLiteral("orvan.database"), ResolverGenerico::NON_INIZIALIZZATO));
     }
 
     void erroreRiportato()

@@ -34,6 +34,7 @@ ap.add_argument("--tls-key")
 ap.add_argument("--starttls", action="store_true")
 ap.add_argument("--reject-data", action="store_true")
 ap.add_argument("--reject-rcpt")
+ap.add_argument("--reject-mail", action="store_true")  # a temporary refusal of MAIL FROM
 a = ap.parse_args()
 os.makedirs(a.outdir, exist_ok=True)
 
@@ -53,6 +54,13 @@ def authenticator(server, session, envelope, mechanism, auth_data):
 
 class Handler:
     n = 0
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if a.reject_mail:
+            return "451 4.3.0 Try again later (test)"
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if a.reject_rcpt and address == a.reject_rcpt:

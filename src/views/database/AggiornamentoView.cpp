@@ -23,7 +23,7 @@ void AggiornamentoView::attivazione()
         runner.setListener(this);
         runner.applicaAggiornamenti();
     } catch (const std::exception &e) {
-        info(EccezioneUtente::da(e).getMessage());
+        info(GestoreEccezioni::perUtente(e, logDatabase).getMessage());
         setContinuaAbilitato(true);
     }
 }

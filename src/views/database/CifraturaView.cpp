@@ -2,8 +2,10 @@
 #include "views/database/CifraturaView.h"
 
 #include "common/HelperAS.h"
+#include "common/Log.h"
 #include "database/Resolver.h"
 #include "eccezioni/EccezioneUtente.h"
+#include "eccezioni/GestoreEccezioni.h"
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 #include "views/common/PopUpOk.h"
@@ -77,7 +79,7 @@ void CifraturaView::cifra()
         HelperAS::controllaPasswordComplessa(nuova);
         Resolver::getInstance().ricifraDatabase(nuova, QString());
     } catch (const std::exception &e) {
-        PopUpOk::show(EccezioneUtente::da(e).getMessage());
+        PopUpOk::show(GestoreEccezioni::perUtente(e, logDatabase).getMessage());
         return;
     }
     svuotaCampi();

@@ -2,6 +2,8 @@
 #include "views/info/RichiediDemoViewNew.h"
 
 #include "ImpostazioniBuild.h"
+#include "common/Log.h"
+#include "eccezioni/GestoreEccezioni.h"
 #include "email/GestoreEmail.h"
 #include "email/SoggettoEmail.h"
 #include "views/common/PopUpOk.h"
@@ -95,7 +97,7 @@ void RichiediDemoViewNew::invia()
         const QList<SoggettoEmail> destinatari{SoggettoEmail(OrvanInfoView::TITOLO, c.destinatario)};
         gestore.inviaEmail(destinatari, OGGETTO, corpo(nome, telefono, mail));
     } catch (const std::exception &e) {
-        errore(EccezioneUtente::da(e));
+        errore(GestoreEccezioni::perUtente(e, logEmail));
     }
 }
 

@@ -75,7 +75,7 @@ void SyncView::sincronizza()
         sync->setVerbose(m_verbose);
         sync->iniziaSync(QString::fromUtf8(ImpostazioniBuild::PASS_SYNC));
     } catch (const std::exception &e) {
-        errore(EccezioneUtente::da(e));
+        errore(GestoreEccezioni::perUtente(e, logSync));
     }
 }
 
