@@ -14,7 +14,7 @@ inline const QString DATABASE_CHIUSO =
 inline const QString SPAZIO_ESAURITO =
     QStringLiteral("Spazio esaurito sul dispositivo: i dati non sono stati salvati. Libera dello spazio e riprova.");
 inline const QString ERRORE_DATABASE =
-    QStringLiteral("Errore del database: i dati non sono stati salvati. Riprova; se l'errore si ripete, chiudi e "
+    QStringLiteral("Errore del database: l'operazione non è riuscita. Riprova; se l'errore si ripete, chiudi e "
                    "riapri l'app.");
 
 // The Italian text in place of the failure's own; none for any other failure.

@@ -3,12 +3,14 @@
 #include "testlib/Ambiente.h"
 #include "testlib/AppFinestra.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Traccia.h"
 
 #include "ImpostazioniBuild.h"
 #include "Orvan.h"
 #include "common/Definizioni.h"
 #include "common/DefinizioniCommon.h"
 #include "common/Preferenze.h"
+#include "database/ErroriDatabase.h"
 #include "database/Resolver.h"
 #include "stats/Stats.h"
 #include "views/EulaView.h"
@@ -16,6 +18,7 @@
 #include "views/common/PopUpOk.h"
 #include "views/login/LoginView.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 
@@ -184,6 +187,20 @@ private slots:
         QVERIFY(!ResolverGenerico::getInstance().isInizializzato());
         QCOMPARE(leggiFile(fileDatabase()), prima);
         QCOMPARE(nav->getNomi(), QStringList{QStringLiteral("LoginView")});
+    }
+
+    // The engine's own words (English, naming its parts) go to the trace;
+    // the user reads what happened and what to do.
+    void aperturaNonRiuscitaInItaliano()
+    {
+        avvia();
+        QVERIFY(QDir().mkpath(fileDatabase())); // a folder where the file should be
+        const Traccia traccia(Traccia::Categorie::Tutte);
+        login()->login();
+        QCOMPARE(chiudiPopUp(), ErroriDatabase::ERRORE_DATABASE);
+        QVERIFY(Traccia::contiene(QStringLiteral("orvan.database"), QStringLiteral("unable to open database file")));
+        QVERIFY(!login()->isOccupato());
+        QVERIFY(login()->isPulsantiAbilitati());
     }
 
     // Preferences cleared (or a restored copy): the file is keyed with the

@@ -5,6 +5,7 @@
 #include "ImpostazioniBuild.h"
 #include "common/Definizioni.h"
 #include "common/DefinizioniCommon.h"
+#include "common/Log.h"
 #include "common/OperazioniPianificate.h"
 #include "common/Preferenze.h"
 #include "control/Temi.h"
@@ -109,7 +110,7 @@ void LoginView::login()
         ResolverGenerico::getInstance().setListener(this);
         Resolver::inizializza(testo);
     } catch (const std::exception &e) {
-        const EccezioneUtente errore = EccezioneUtente::da(e);
+        const EccezioneUtente errore = GestoreEccezioni::perUtente(e, logDatabase);
         fineApertura();
         if (errore.getMessage() == ResolverGenerico::PASSWORD_ERRATA && !m_passwordVisibile)
             chiediPassword();
