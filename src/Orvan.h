@@ -3,6 +3,7 @@
 
 #include "Navigatore.h"
 #include "common/TipiQml.h"
+#include "properties/Colors.h"
 #include "views/common/NomiSchermate.h"
 
 #include <QColor>
@@ -29,7 +30,7 @@ class Orvan : public QObject
 
 public:
     static constexpr int DURATA_MINIMA_SPLASH = 2000;
-    static constexpr quint32 COLORE_SFONDO = 0x303030;
+    static constexpr quint32 COLORE_SFONDO = Colors::COLORE_SFONDO_APP;
     static inline const QString PRIMA_SCHERMATA = NomiSchermate::LOGIN;
 
     explicit Orvan(QObject *parent = nullptr);

@@ -3,13 +3,13 @@ import QtQuick.Layouts
 import Orvan
 
 // The diagnostic screen: sync address, sync, broadcast and its answer.
-Item {
+PaginaOrvan {
     id: root
     required property TestView schermata
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: Misure.doublePadding * 2
+        spacing: Misure.margine
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
@@ -18,10 +18,9 @@ Item {
         TextInputSkinOrvan {
             objectName: "testo"
             Layout.fillWidth: true
-            Layout.leftMargin: Misure.doublePadding * 2
-            Layout.rightMargin: Misure.doublePadding * 2
+            Layout.leftMargin: Misure.margine
+            Layout.rightMargin: Misure.margine
             placeholderText: "http://indirizzo:porta/percorso"
-            coloreContenuto: "white"
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             text: root.schermata.testo
             onTextEdited: root.schermata.testo = text
@@ -29,8 +28,7 @@ Item {
         ButtonSkinOrvan {
             objectName: "btnSync"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Misure.littleButtonWidth * 3
-            Layout.preferredHeight: Misure.buttonHeight
+            Layout.preferredWidth: Math.max(implicitWidth, Misure.littleButtonWidth * 3)
             text: "Avvia sync"
             font.pixelSize: Misure.medLabelSize
             onClicked: root.schermata.avviaSync()
@@ -38,8 +36,7 @@ Item {
         ButtonSkinOrvan {
             objectName: "btnNotifier"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Misure.littleButtonWidth * 3
-            Layout.preferredHeight: Misure.buttonHeight
+            Layout.preferredWidth: Math.max(implicitWidth, Misure.littleButtonWidth * 3)
             text: "Prova notifica"
             font.pixelSize: Misure.medLabelSize
             onClicked: root.schermata.provaNotifier()
@@ -47,10 +44,9 @@ Item {
         TextInputSkinOrvan {
             objectName: "testoCallback"
             Layout.fillWidth: true
-            Layout.leftMargin: Misure.doublePadding * 2
-            Layout.rightMargin: Misure.doublePadding * 2
+            Layout.leftMargin: Misure.margine
+            Layout.rightMargin: Misure.margine
             readOnly: true
-            coloreContenuto: "white"
             text: root.schermata.testoCallback
         }
         Item { Layout.fillHeight: true }

@@ -4,6 +4,9 @@
 #include "common/Singleton.h"
 #include "properties/Scale.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 struct Stato
 {
@@ -130,4 +133,55 @@ void Colors::setButtonThinStroke(double larghezza)
 void Colors::resetPerTest()
 {
     Singleton<Stato>::elimina();
+}
+
+namespace {
+double luminanza(const QColor &c)
+{
+    const auto lineare = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+}
+} // namespace
+
+double Colors::contrasto(const QColor &a, const QColor &b)
+{
+    const double la = luminanza(a);
+    const double lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Colors::testoSu(const QColor &fondo)
+{
+    const QColor etichetta = getColoreLabel();
+    const QColor nero = colore(COLOR_BLACK);
+    if (contrasto(etichetta, fondo) >= CONTRASTO_MINIMO)
+        return etichetta;
+    return contrasto(nero, fondo) >= contrasto(etichetta, fondo) ? nero : etichetta;
+}
+
+QColor Colors::scuroPerEtichetta(const QColor &colore)
+{
+    // A little darker at least, so a box shows on a fill of the same colour.
+    QColor c = colore.darker(125);
+    for (int passo = 0; passo < 20 && contrasto(getColoreLabel(), c) < CONTRASTO_MINIMO + 0.1; ++passo)
+        c = c.darker(115);
+    return c;
+}
+
+QColor Colors::getColoreStrumento()
+{
+    return scuroPerEtichetta(getColoreForeground());
+}
+
+QColor Colors::attenuato(const QColor &testo, const QColor &fondo)
+{
+    for (int passo = 5; passo < 10; ++passo) {
+        const double t = passo / 10.0;
+        const QColor c = QColor::fromRgbF(float(fondo.redF() + (testo.redF() - fondo.redF()) * t),
+                                          float(fondo.greenF() + (testo.greenF() - fondo.greenF()) * t),
+                                          float(fondo.blueF() + (testo.blueF() - fondo.blueF()) * t));
+        if (contrasto(c, fondo) >= CONTRASTO_MINIMO + 0.1)
+            return c;
+    }
+    return testo;
 }

@@ -30,6 +30,10 @@ class Colors : public QObject
     Q_PROPERTY(QColor coloreLabel READ getColoreLabel CONSTANT)
     Q_PROPERTY(QColor coloreTextBackground READ getColoreTextBackground CONSTANT)
     Q_PROPERTY(int buttonStroke READ getButtonStroke CONSTANT)
+    // The box of the tool buttons and the fill of the thin buttons: the
+    // foreground darkened until the label colour reads on it.
+    Q_PROPERTY(QColor coloreStrumento READ getColoreStrumento NOTIFY foregroundCambiato)
+    Q_PROPERTY(QColor coloreSfondoApp READ getColoreSfondoApp CONSTANT)
     Q_PROPERTY(int buttonThinStroke READ getButtonThinStroke CONSTANT)
 
 public:
@@ -52,6 +56,9 @@ public:
     static constexpr quint32 COLOR_PINK = 0xFFA8C1;
     static constexpr quint32 COLOR_PURPLE = 0xFD3DED;
     static constexpr quint32 COLOR_BORDEAUX = 0x520300;
+    // The app's own background behind every page, set by the app object's
+    // style; the theme background paints only what the theme names.
+    static constexpr quint32 COLORE_SFONDO_APP = 0x303030;
 
     static Colors &getInstance();
 
@@ -78,6 +85,20 @@ public:
     static void setButtonStroke(double larghezza);
     [[nodiscard]] static int getButtonThinStroke();
     static void setButtonThinStroke(double larghezza);
+
+    // The contrast every text keeps with what is behind it (WCAG AA).
+    static constexpr double CONTRASTO_MINIMO = 4.5;
+    // Contrast ratio of two opaque colours, from 1 to 21.
+    [[nodiscard]] static double contrasto(const QColor &a, const QColor &b);
+    // The label colour when it reads on the fill, otherwise black.
+    [[nodiscard]] Q_INVOKABLE static QColor testoSu(const QColor &fondo);
+    // The colour darkened in steps until the label colour reads on it.
+    [[nodiscard]] static QColor scuroPerEtichetta(const QColor &colore);
+    [[nodiscard]] static QColor getColoreStrumento();
+    // The faintest shade of the text towards the background that still
+    // reads on it: placeholders and secondary lines.
+    [[nodiscard]] Q_INVOKABLE static QColor attenuato(const QColor &testo, const QColor &fondo);
+    [[nodiscard]] static QColor getColoreSfondoApp() { return colore(COLORE_SFONDO_APP); }
 
     [[nodiscard]] static QColor colore(quint32 rgb) { return QColor(QRgb(rgb & 0xFFFFFFu)); }
     [[nodiscard]] static QColor getColoreForeground() { return colore(getForeground()); }

@@ -27,6 +27,10 @@ class Scale : public QObject
     Q_PROPERTY(int buttonHeight READ getButtonHeight NOTIFY cambiata)
     Q_PROPERTY(int littleButtonWidth READ getLittleButtonWidth NOTIFY cambiata)
     Q_PROPERTY(int sizeIcona READ getSizeIcona NOTIFY cambiata)
+    // The layouts' own sizes, derived from the values above: the margin of
+    // every page and the height every control a finger touches has at least.
+    Q_PROPERTY(int margine READ getMargine NOTIFY cambiata)
+    Q_PROPERTY(int altezzaTocco READ getAltezzaTocco NOTIFY cambiata)
 
 public:
     static constexpr int LITTLE_LABEL_DEFAULT = 15;
@@ -40,6 +44,7 @@ public:
     static constexpr int BUTTON_HEIGHT_TABLET = 60;
     static constexpr int LITTLE_BUTTON_WIDTH_TABLET = 78;
     static constexpr double POPUP_FRAZIONE = 0.98;
+    static constexpr int MARGINE = 8;
 
     static Scale &getInstance();
 
@@ -75,6 +80,8 @@ public:
     [[nodiscard]] static int getPadding();
     [[nodiscard]] static int getDoublePadding();
     [[nodiscard]] static int getActionbarHeight();
+    [[nodiscard]] static int getMargine() { return getSizeIncrease(MARGINE); }
+    [[nodiscard]] static int getAltezzaTocco() { return getButtonHeight(); }
 
     // Truncation toward zero to a 32-bit value; not-a-number gives 0 and
     // out-of-range values stop at the limits instead of overflowing.

@@ -24,7 +24,7 @@ PopUpSkin {
     Component.onCompleted: segui()
 
     contentItem: Column {
-        spacing: Misure.doublePadding * 2
+        spacing: Misure.margine
         Label {
             objectName: "testo"
             width: parent.width

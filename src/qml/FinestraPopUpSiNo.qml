@@ -31,7 +31,7 @@ PopUpSkin {
     }
 
     contentItem: Column {
-        spacing: Misure.doublePadding * 2
+        spacing: Misure.margine
         Label {
             objectName: "testo"
             width: parent.width
@@ -44,7 +44,7 @@ PopUpSkin {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Misure.doublePadding * 2
+            spacing: Misure.margine
             ButtonSkinOrvan {
                 objectName: "si"
                 width: Math.max(implicitWidth, Misure.littleButtonWidth * 1.5)

@@ -9,6 +9,9 @@ ApplicationWindow {
     visible: true
     title: "Orvan"
     color: App.coloreSfondo
+    // The app's style: every control's text at the density's label size
+    // unless it sets its own.
+    font.pixelSize: Misure.medLabelSize
 
     // The navigator owns the stack; the StackView only shows its one live screen.
     StackView {
@@ -69,13 +72,43 @@ ApplicationWindow {
         }
     }
 
-    FinestraPopUpOk {}
-    FinestraPopUpSiNo {}
+    // A message or question box is made anew for every use and dropped when
+    // it closes, so it always wears the theme as it is when it opens.
+    Component { id: boxOk; FinestraPopUpOk {} }
+    Component { id: boxSiNo; FinestraPopUpSiNo {} }
+    Loader {
+        id: scatolaOk
+        active: false
+        sourceComponent: boxOk
+    }
+    Loader {
+        id: scatolaSiNo
+        active: false
+        sourceComponent: boxSiNo
+    }
+    Connections {
+        target: scatolaOk.item as Popup
+        function onClosed() { if (!PopUpOk.aperto) scatolaOk.active = false }
+    }
+    Connections {
+        target: scatolaSiNo.item as Popup
+        function onClosed() { if (!CodaPopUpSiNo.aperto) scatolaSiNo.active = false }
+    }
+    Connections {
+        target: PopUpOk
+        function onCambiato() { if (PopUpOk.aperto) scatolaOk.active = true }
+    }
+    Connections {
+        target: CodaPopUpSiNo
+        function onCambiata() { if (CodaPopUpSiNo.aperto) scatolaSiNo.active = true }
+    }
 
     onWidthChanged: App.suDisplay(width, height)
     onHeightChanged: App.suDisplay(width, height)
     Component.onCompleted: {
         App.suDisplay(width, height)
         pila.segui()
+        scatolaOk.active = PopUpOk.aperto
+        scatolaSiNo.active = CodaPopUpSiNo.aperto
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
 
-// The splash drawing on its 1000 x 1500 view box, letterboxed to the window.
+// The splash drawing on its 1000 x 1500 view box, letterboxed to the
+// window; the bands beside it are the drawing's own ground, so the picture
+// meets the window's edges without a seam.
 Rectangle {
     id: root
-    color: "#303030"
+    color: fondo.color
 
     Item {
         id: disegno
@@ -13,6 +15,7 @@ Rectangle {
         scale: Math.min(root.width / width, root.height / height)
 
         Rectangle {
+            id: fondo
             width: 1000; height: 1500
             color: "#24323f"
         }

@@ -2,22 +2,25 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Orvan
 
 // A drop-down panel holding a list of centred rows, with an optional text
-// above; a tap reports the row's index.
+// above; a tap reports the row's index. It is as wide as its longest entry
+// needs, within the window.
 PannelloCallout {
     id: pannello
     property var modello
     property string messaggio
     signal scelto(int indice)
 
-    width: parent ? Math.min(parent.width - Misure.doublePadding * 2, Misure.littleButtonWidth * 4) : 0
-    contentItem: Column { // qmllint disable deferred-property-id
+    width: parent ? Math.min(parent.width - 2 * Misure.padding,
+                             Math.max(lista.implicitWidth, Misure.littleButtonWidth * 2) + leftPadding + rightPadding) : 0
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: Misure.padding
         Label {
             objectName: "lblSopra"
-            width: parent.width
+            Layout.fillWidth: true
             visible: pannello.messaggio !== ""
             text: pannello.messaggio
             textFormat: Text.PlainText
@@ -25,11 +28,12 @@ PannelloCallout {
             color: Colors.coloreLabel
             font.pixelSize: Misure.medLabelSize
         }
-        ListView {
+        ListaTendina {
+            id: lista
             objectName: "list"
-            width: parent.width
-            height: Math.min(contentHeight, pannello.parent ? pannello.parent.height * 0.6 : contentHeight)
-            clip: true
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: contentHeight
             model: pannello.modello
             delegate: IconItemRendererOrvan {
                 id: riga

@@ -3,16 +3,23 @@ import Orvan
 
 // A party row of the case file: the description label and a delete button
 // that asks before removing. A press on the button never reaches the row,
-// and only a release on the button itself asks.
+// and only a release on the button itself asks. The button's square is
+// drawn at its own size; around it the button takes touches over a
+// finger's height.
 IconItemRendererOrvan {
     id: riga
     property url iconaElimina
     property int sizeIcona: 38
     property bool mouseDown: false
     signal eliminaRichiesta()
+    readonly property int latoTocco: Math.max(sizeIcona, Misure.altezzaTocco)
+    readonly property int bordoTocco: (latoTocco - sizeIcona) / 2
+    // The row places its label and button itself, from its own edges.
+    leftPadding: 0
+    rightPadding: 0
 
     contentItem: Item { // qmllint disable deferred-property-id
-        implicitHeight: Math.max(descrizione.implicitHeight, riga.sizeIcona)
+        implicitHeight: Math.max(descrizione.implicitHeight, riga.latoTocco)
         Text {
             id: descrizione
             objectName: "labelDescrizione"
@@ -21,15 +28,22 @@ IconItemRendererOrvan {
             anchors.verticalCenter: parent.verticalCenter
             text: riga.etichetta
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             color: Colors.coloreLabel
             font.pixelSize: Misure.medLabelSize
         }
         ButtonSkinFlatOrvan {
             objectName: "buttonElimina"
-            x: parent.width - (10 + riga.sizeIcona) + riga.rightPadding
-            width: riga.sizeIcona
-            height: riga.sizeIcona
+            x: parent.width - (10 + riga.sizeIcona) - riga.bordoTocco
+            width: riga.latoTocco
+            height: riga.latoTocco
+            leftInset: riga.bordoTocco
+            rightInset: riga.bordoTocco
+            topInset: riga.bordoTocco
+            bottomInset: riga.bordoTocco
+            padding: riga.bordoTocco
             anchors.verticalCenter: parent.verticalCenter
             icon.source: riga.iconaElimina
             icon.color: "transparent"

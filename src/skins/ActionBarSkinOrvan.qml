@@ -5,7 +5,10 @@ import Orvan
 
 // The action bar at the top of a screen: navigation buttons on the left,
 // the title, action buttons on the right, over one fill in the theme
-// foreground. Each drawing stores the height left below the bar.
+// foreground. Each drawing stores the height left below the bar. The
+// buttons are as tall as the bar and centred in it; a gap keeps them apart
+// from each other and from the title, which keeps the page margin from the
+// bar's edge when no button stands before it.
 ToolBar {
     id: barra
     property string titolo
@@ -13,7 +16,11 @@ ToolBar {
     property alias navigazione: zonaNavigazione.data
     readonly property StatoActionBar stato: StatoActionBar {}
 
-    implicitHeight: Math.max(Misure.buttonHeight, implicitContentHeight + topPadding + bottomPadding)
+    padding: 0
+    leftPadding: zonaNavigazione.implicitWidth > 0 ? Misure.padding : Misure.margine
+    rightPadding: zonaAzioni.implicitWidth > 0 ? Misure.padding : Misure.margine
+    implicitHeight: Math.max(Misure.altezzaTocco, implicitContentHeight + topPadding + bottomPadding)
+    font.pixelSize: Misure.medLabelSize
     onHeightChanged: stato.disegna(height)
     Component.onCompleted: stato.disegna(height)
 
@@ -25,15 +32,18 @@ ToolBar {
 
     // Its named parts are made with the control, not on first use.
     contentItem: RowLayout { // qmllint disable deferred-property-id
-        spacing: Misure.padding
+        spacing: 0
         Row {
             id: zonaNavigazione
-            Layout.fillHeight: true
-            spacing: Misure.padding
+            Layout.alignment: Qt.AlignVCenter
+            spacing: Misure.doublePadding
         }
         Label {
             objectName: "titolo"
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            Layout.leftMargin: zonaNavigazione.implicitWidth > 0 ? Misure.margine : 0
+            Layout.rightMargin: zonaAzioni.implicitWidth > 0 ? Misure.margine : 0
             text: barra.titolo
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -43,8 +53,8 @@ ToolBar {
         }
         Row {
             id: zonaAzioni
-            Layout.fillHeight: true
-            spacing: Misure.padding
+            Layout.alignment: Qt.AlignVCenter
+            spacing: Misure.doublePadding
         }
     }
 }

@@ -10,7 +10,10 @@ T.TextArea {
     property int tipoSkin: StatoSkinTesto.Tipo.TextArea
     // The control's own alignment, kept unless the skin centres the text.
     property int allineamento: TextEdit.AlignLeft
-    readonly property StatoSkinTesto stato: StatoSkinTesto { tipo: area.tipoSkin }
+    readonly property StatoSkinTesto stato: StatoSkinTesto {
+        tipo: area.tipoSkin
+        modificabile: area.enabled && !area.readOnly
+    }
 
     implicitWidth: Math.max(contentWidth + leftPadding + rightPadding,
                             implicitBackgroundWidth + leftInset + rightInset,
@@ -21,10 +24,13 @@ T.TextArea {
 
     textFormat: TextEdit.PlainText
     wrapMode: TextEdit.Wrap
-    placeholderTextColor: palette.placeholderText
+    // The control's own text colour is one that reads on the skin's fill,
+    // editable or not.
+    placeholderTextColor: stato.colorePlaceholder
     selectionColor: palette.highlight
     selectedTextColor: palette.highlightedText
-    color: stato.testoProprio ? palette.text : stato.coloreTesto
+    color: stato.testoProprio ? stato.coloreTestoLeggibile : stato.coloreTesto
+    font.pixelSize: Misure.medLabelSize
     horizontalAlignment: stato.testoCentrato ? TextEdit.AlignHCenter : allineamento
     leftPadding: stato.rientro + Misure.doublePadding
     rightPadding: stato.rientro + Misure.doublePadding

@@ -20,7 +20,13 @@ Button {
 
     opacity: stato.opacita
     implicitWidth: Math.max(stato.latoMinimo, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(stato.latoMinimo, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(stato.latoMinimo, Misure.altezzaTocco, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: Misure.margine
+    rightPadding: Misure.margine
+    topPadding: Misure.padding
+    bottomPadding: Misure.padding
+    font.pixelSize: Misure.medLabelSize
+    palette.buttonText: stato.coloreTesto
     // The icon keeps its own colours: only the shape is tinted.
     icon.color: "transparent"
 

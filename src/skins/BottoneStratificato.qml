@@ -20,25 +20,24 @@ Button {
     }
 
     opacity: stato.opacita
+    // As wide as the caption needs and at least as tall as a finger; a
+    // caption wider than the button wraps and the button grows.
     implicitWidth: Math.max(stato.latoMinimo, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(stato.latoMinimo, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(stato.latoMinimo, Misure.altezzaTocco, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: Misure.margine
+    rightPadding: Misure.margine
+    topPadding: Misure.padding
+    bottomPadding: Misure.padding
+    font.pixelSize: Misure.medLabelSize
     icon.color: "transparent"
 
     // A changed radius takes effect at the next layout pass.
     onRaggioAngoliChanged: stato.aggiornaLayoutDopo()
     onWidthChanged: stato.aggiornaLayoutDopo()
-    onTipoSkinChanged: applicaEtichetta()
-    Component.onCompleted: {
-        stato.aggiornaLayout()
-        applicaEtichetta()
-    }
-    // The thin skin's label colour is read once, when the skin is made.
-    function applicaEtichetta() {
-        if (tipoSkin === StatoSkinBottone.Thin)
-            palette.buttonText = stato.coloreLabel
-        else
-            palette.buttonText = undefined
-    }
+    Component.onCompleted: stato.aggiornaLayout()
+    // The thin skin's label colour is read once, when the skin is made; the
+    // others' reads on their fill.
+    palette.buttonText: stato.coloreTesto
 
     contentItem: EtichettaBottone { bottone: controllo }
 

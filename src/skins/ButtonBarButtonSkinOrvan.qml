@@ -20,10 +20,13 @@ Button {
 
     opacity: stato.opacita
     implicitWidth: Math.max(stato.latoMinimo, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(stato.latoMinimo, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(stato.latoMinimo, Misure.altezzaTocco, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: Misure.margine
+    rightPadding: Misure.margine
+    font.pixelSize: Misure.medLabelSize
     icon.color: "transparent"
-    palette.buttonText: Colors.coloreLabel
-    palette.brightText: Colors.coloreLabel
+    palette.buttonText: stato.coloreTesto
+    palette.brightText: stato.coloreTesto
     onRaggioAngoliChanged: stato.aggiornaLayoutDopo()
     Component.onCompleted: stato.aggiornaLayout()
 

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Templates as T
+import Orvan
 
 // A one-line field with the Basic look, whose placeholder is drawn as plain
-// text.
+// text. Its text and height follow the density like the labels; while it
+// has no focus it shows the start of its text, not the end the cursor left.
 T.TextField {
     id: campo
 
@@ -12,14 +14,19 @@ T.TextField {
                              contentHeight + topPadding + bottomPadding,
                              suggerimento.implicitHeight + topPadding + bottomPadding)
 
-    padding: 6
-    leftPadding: padding + 4
+    padding: Misure.doublePadding
+    leftPadding: Misure.margine
+    rightPadding: Misure.margine
+    font.pixelSize: Misure.medLabelSize
+    autoScroll: activeFocus
 
     color: palette.text
     selectionColor: palette.highlight
     selectedTextColor: palette.highlightedText
     placeholderTextColor: palette.placeholderText
     verticalAlignment: TextInput.AlignVCenter
+    // Without focus the text is shown from its start.
+    onActiveFocusChanged: if (!activeFocus) ensureVisible(0)
 
     Text {
         id: suggerimento
@@ -40,7 +47,7 @@ T.TextField {
 
     background: Rectangle {
         implicitWidth: 200
-        implicitHeight: 40
+        implicitHeight: Misure.altezzaTocco
         border.width: campo.activeFocus ? 2 : 1
         color: campo.palette.base
         border.color: campo.activeFocus ? campo.palette.highlight : campo.palette.mid

@@ -11,28 +11,44 @@ Item {
     // The Basic button's label colour (no button of the app is flat or
     // highlighted); tool and tab buttons give their own.
     property color colore: bottone.checked ? bottone.palette.brightText : bottone.palette.buttonText
+    // Whether a caption too wide goes on over more lines; a control that
+    // sizes itself from its labels (a tab bar) keeps them on one.
+    property bool aCapo: true
     readonly property bool conIcona: String(bottone.icon.source) !== ""
     readonly property bool conTesto: bottone.text !== "" && bottone.display !== T.AbstractButton.IconOnly
     readonly property real spazio: conIcona && conTesto ? bottone.spacing : 0
 
-    implicitWidth: (conIcona ? icona.implicitWidth : 0) + spazio + (conTesto ? testo.implicitWidth : 0)
+    // The text's width on one line, measured apart: a wrapping text's own
+    // implicit width follows the width it is given.
+    readonly property real larghezzaNaturale: Math.ceil(misura.advanceWidth)
+    implicitWidth: (conIcona ? icona.implicitWidth : 0) + spazio + (conTesto ? larghezzaNaturale : 0)
+    // A text wider than the button goes on as many lines as it needs: the
+    // button grows to hold them, nothing is cut.
     implicitHeight: Math.max(conIcona ? icona.implicitHeight : 0, conTesto ? testo.implicitHeight : 0)
 
     // Icon and text side by side, centred as a group as the Basic label
-    // places them: the icon shrinks to fit, keeping its shape, and the text
-    // is cut short when the two do not fit. The icon is a plain tinted image,
-    // stretched to the size worked out here: its own size never follows the
-    // drawn one (an icon image would load itself again at every new size).
+    // places them: the icon shrinks to fit, keeping its shape. The icon is
+    // a plain tinted image, stretched to the size worked out here: its own
+    // size never follows the drawn one (an icon image would load itself
+    // again at every new size).
     readonly property real fattoreIcona: conIcona && icona.implicitWidth > 0 && icona.implicitHeight > 0
                                          ? Math.min(1, width / icona.implicitWidth, height / icona.implicitHeight) : 0
     readonly property real larghezzaIcona: icona.implicitWidth * fattoreIcona
     readonly property real altezzaIcona: icona.implicitHeight * fattoreIcona
-    readonly property real larghezzaTesto: conTesto ? Math.min(testo.implicitWidth, width - larghezzaIcona - spazio) : 0
+    // The room left to the text follows the width only, so the text's
+    // height never feeds back into its own width.
+    readonly property real larghezzaTesto: conTesto ? Math.max(0, Math.min(larghezzaNaturale,
+        width - (conIcona ? Math.min(icona.implicitWidth, width) : 0) - spazio)) : 0
     readonly property real larghezzaGruppo: larghezzaIcona + spazio + larghezzaTesto
     readonly property real altezzaGruppo: Math.max(altezzaIcona, conTesto ? testo.height : 0)
     readonly property real xGruppo: (width - larghezzaGruppo) / 2
     readonly property real yGruppo: (height - altezzaGruppo) / 2
 
+    TextMetrics {
+        id: misura
+        text: etichetta.bottone.text
+        font: etichetta.bottone.font
+    }
     ColorImage {
         id: icona
         visible: etichetta.conIcona
@@ -53,10 +69,10 @@ Item {
         x: etichetta.xGruppo + etichetta.larghezzaGruppo - width
         y: etichetta.yGruppo + (etichetta.altezzaGruppo - height) / 2
         width: etichetta.larghezzaTesto
-        height: Math.min(implicitHeight, etichetta.height)
         text: etichetta.bottone.text
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        wrapMode: etichetta.aCapo ? Text.Wrap : Text.NoWrap
+        horizontalAlignment: Text.AlignHCenter
         font: etichetta.bottone.font
         color: etichetta.colore
     }

@@ -4,7 +4,9 @@ import Orvan
 
 // The base of the list rows with an icon, a label line and a message line.
 // It draws only the separators: light at the top (not while selected or
-// pressed), dark at the bottom, dark above the first row, light below.
+// pressed), dark at the bottom, dark above the first row, light below. A
+// line too long for the row goes on over a second line before it ends in
+// an ellipsis; every row is at least as tall as a finger.
 ItemDelegate {
     id: riga
     property url sorgenteIcona
@@ -27,6 +29,9 @@ ItemDelegate {
 
     width: ListView.view ? ListView.view.width : implicitWidth
     padding: Misure.doublePadding
+    leftPadding: Misure.margine
+    rightPadding: Misure.margine
+    implicitHeight: Math.max(Misure.altezzaTocco, implicitContentHeight + topPadding + bottomPadding)
 
     contentItem: Row {
         spacing: Misure.doublePadding
@@ -50,7 +55,8 @@ ItemDelegate {
                 width: parent.width
                 text: riga.etichetta
                 textFormat: Text.PlainText
-                wrapMode: riga.aCapo ? Text.WordWrap : Text.NoWrap
+                wrapMode: Text.Wrap
+                maximumLineCount: riga.aCapo ? undefined : 2
                 elide: riga.aCapo ? Text.ElideNone : Text.ElideRight
                 horizontalAlignment: riga.allineamento
                 color: riga.palette.text
@@ -63,7 +69,8 @@ ItemDelegate {
                 visible: text !== ""
                 text: riga.aCapo ? riga.messaggio.replace(/: /g, ":\u00a0") : riga.messaggio
                 textFormat: Text.PlainText
-                wrapMode: riga.aCapo ? Text.WordWrap : Text.NoWrap
+                wrapMode: Text.Wrap
+                maximumLineCount: riga.aCapo ? undefined : 2
                 elide: riga.aCapo ? Text.ElideNone : Text.ElideRight
                 horizontalAlignment: riga.allineamento
                 color: riga.palette.text
@@ -73,32 +80,8 @@ ItemDelegate {
         }
     }
 
-    background: Item {
-        Rectangle {
-            anchors.fill: parent
-            color: riga.down || riga.highlighted ? riga.logica.coloreSelezione : "transparent"
-        }
-        Rectangle {
-            objectName: "lineaSopra"
-            y: -1; width: parent.width; height: 1
-            visible: riga.logica.lineaSopra
-            color: riga.logica.coloreScuro
-        }
-        Rectangle {
-            objectName: "lineaAlta"
-            y: 0; width: parent.width; height: 1
-            visible: riga.logica.lineaAlta
-            color: riga.logica.coloreChiaro
-        }
-        Rectangle {
-            objectName: "lineaBassa"
-            y: parent.height - 1; width: parent.width; height: 1
-            color: riga.logica.coloreScuro
-        }
-        Rectangle {
-            objectName: "lineaSotto"
-            y: parent.height + 1; width: parent.width; height: 1
-            color: riga.logica.coloreChiaro
-        }
+    background: SeparatoriRiga {
+        logica: riga.logica
+        evidenziata: riga.down || riga.highlighted
     }
 }

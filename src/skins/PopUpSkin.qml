@@ -23,7 +23,7 @@ Popup {
     parent: T.Overlay.overlay
     focus: true
     anchors.centerIn: parent
-    padding: Misure.doublePadding * 2
+    padding: Misure.margine
 
     background: Item {
         objectName: "cornice"

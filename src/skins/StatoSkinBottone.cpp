@@ -56,6 +56,9 @@ void StatoSkinBottone::setSelezionato(bool selezionato)
         return;
     m_selezionato = selezionato;
     emit statoCambiato();
+    // A bar button's label sits on its mark while selected.
+    if (m_tipo == BarButton)
+        emit coloriCambiati();
 }
 
 void StatoSkinBottone::setRaggioImpostato(int raggio)
@@ -115,12 +118,17 @@ bool StatoSkinBottone::isMarcaVisibile() const
 
 QColor StatoSkinBottone::getStop1() const
 {
-    return isPremutoVisibile() ? bianco(0) : bianco(0.35);
+    if (isPremutoVisibile())
+        return bianco(0);
+    // The thin skin's light label keeps its contrast under a fainter sheen.
+    return m_tipo == Thin ? bianco(0.12) : bianco(0.35);
 }
 
 QColor StatoSkinBottone::getStop2() const
 {
-    return isPremutoVisibile() ? bianco(0.5) : bianco(0.05);
+    if (isPremutoVisibile())
+        return bianco(0.5);
+    return m_tipo == Thin ? bianco(0) : bianco(0.05);
 }
 
 int StatoSkinBottone::getRaggio() const
@@ -186,7 +194,19 @@ QColor StatoSkinBottone::getColoreFill() const
 {
     if (m_tipo == BarButton)
         return tinto(Colors::getColoreBackground().lighter(160));
+    // The thin skin's label is the label colour: a fill it reads on.
+    if (m_tipo == Thin)
+        return tinto(Colors::getColoreStrumento());
     return tinto(Colors::getColoreForeground());
+}
+
+QColor StatoSkinBottone::getColoreTesto() const
+{
+    if (m_tipo == Thin)
+        return m_coloreLabel;
+    if (m_tipo == BarButton && m_selezionato)
+        return Colors::testoSu(getColoreMarca());
+    return Colors::testoSu(getColoreFill());
 }
 
 QColor StatoSkinBottone::getColoreLowlight() const

@@ -45,6 +45,9 @@ class StatoSkinBottone : public QObject
     Q_PROPERTY(QColor coloreDownStroke2 READ getColoreDownStroke2 NOTIFY coloriCambiati)
     Q_PROPERTY(QColor coloreMarca READ getColoreMarca NOTIFY coloriCambiati)
     Q_PROPERTY(QColor coloreBordo READ getColoreBordo NOTIFY coloriCambiati)
+    // The label's colour: the thin skin's own, otherwise the label colour or
+    // black, whichever reads on the fill under the label.
+    Q_PROPERTY(QColor coloreTesto READ getColoreTesto NOTIFY coloriCambiati)
     // The thin skin's label colour, read once when the skin is made.
     Q_PROPERTY(QColor coloreLabel READ getColoreLabel CONSTANT)
     Q_PROPERTY(int larghezzaContorno READ getLarghezzaContorno NOTIFY tipoCambiato)
@@ -98,6 +101,7 @@ public:
     [[nodiscard]] QColor getColoreMarca() const;
     [[nodiscard]] QColor getColoreBordo() const;
     [[nodiscard]] QColor getColoreLabel() const { return m_coloreLabel; }
+    [[nodiscard]] QColor getColoreTesto() const;
     [[nodiscard]] int getLarghezzaContorno() const;
     [[nodiscard]] static int getLatoMinimo() { return LATO_MINIMO; }
 

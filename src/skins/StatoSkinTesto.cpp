@@ -31,6 +31,14 @@ void StatoSkinTesto::setColoreContenuto(const QColor &colore)
     emit coloriCambiati();
 }
 
+void StatoSkinTesto::setModificabile(bool modificabile)
+{
+    if (modificabile == m_modificabile)
+        return;
+    m_modificabile = modificabile;
+    emit coloriCambiati();
+}
+
 QColor StatoSkinTesto::getColoreRiempimento() const
 {
     switch (m_tipo) {
@@ -69,7 +77,26 @@ QColor StatoSkinTesto::getColoreTestoLeggibile() const
     const QColor fondo = getColoreRiempimento();
     if (fondo.alpha() == 0)
         return QColor();
-    return fondo.lightnessF() < 0.5 ? Colors::getColoreLabel() : QColor(0, 0, 0);
+    const QColor testo = Colors::testoSu(fondo);
+    // A value that cannot be edited is drawn a step softer than typed text.
+    if (!m_modificabile && testo == Colors::getColoreLabel()
+        && Colors::contrasto(Colors::colore(Colors::COLOR_LIGHT_GREY), fondo) >= Colors::CONTRASTO_MINIMO)
+        return Colors::colore(Colors::COLOR_LIGHT_GREY);
+    return testo;
+}
+
+QColor StatoSkinTesto::getColorePlaceholder() const
+{
+    const QColor fondo = getColoreRiempimento().alpha() == 0 ? Colors::getColoreSfondoApp() : getColoreRiempimento();
+    const QColor testo = getColoreTesto().isValid() ? getColoreTesto() : getColoreTestoLeggibile();
+    return Colors::attenuato(testo.isValid() ? testo : Colors::testoSu(fondo), fondo);
+}
+
+QColor StatoSkinTesto::getColoreCornice() const
+{
+    if (!m_modificabile)
+        return getColoreRiempimento();
+    return Colors::colore(Colors::COLOR_MEDIUM_GREY);
 }
 
 void StatoSkinTesto::ridisegna()

@@ -16,6 +16,9 @@ class StatoSkinTesto : public QObject
     Q_PROPERTY(Tipo tipo READ getTipo WRITE setTipo NOTIFY coloriCambiati)
     // The control's content background colour setting; invalid while it has none.
     Q_PROPERTY(QColor coloreContenuto READ getColoreContenuto WRITE setColoreContenuto NOTIFY coloriCambiati)
+    // Whether the user can change the text here: a field that cannot be
+    // edited reads as a value, not as an input.
+    Q_PROPERTY(bool modificabile READ isModificabile WRITE setModificabile NOTIFY coloriCambiati)
 
     Q_PROPERTY(QColor coloreRiempimento READ getColoreRiempimento NOTIFY coloriCambiati)
     Q_PROPERTY(bool riempimentoVisibile READ isRiempimentoVisibile NOTIFY coloriCambiati)
@@ -25,6 +28,9 @@ class StatoSkinTesto : public QObject
     // Invalid: the control keeps its own text colour.
     Q_PROPERTY(QColor coloreTesto READ getColoreTesto NOTIFY coloriCambiati)
     Q_PROPERTY(QColor coloreTestoLeggibile READ getColoreTestoLeggibile NOTIFY coloriCambiati)
+    Q_PROPERTY(QColor colorePlaceholder READ getColorePlaceholder NOTIFY coloriCambiati)
+    // The input's own frame: a light line around an input, none around a value.
+    Q_PROPERTY(QColor coloreCornice READ getColoreCornice NOTIFY coloriCambiati)
     Q_PROPERTY(bool testoProprio READ isTestoProprio NOTIFY coloriCambiati)
     Q_PROPERTY(bool testoCentrato READ isTestoCentrato NOTIFY coloriCambiati)
     Q_PROPERTY(int rientro READ getRientro NOTIFY coloriCambiati)
@@ -47,6 +53,8 @@ public:
     void setTipo(Tipo tipo);
     [[nodiscard]] QColor getColoreContenuto() const { return m_coloreContenuto; }
     void setColoreContenuto(const QColor &colore);
+    [[nodiscard]] bool isModificabile() const { return m_modificabile; }
+    void setModificabile(bool modificabile);
 
     [[nodiscard]] QColor getColoreRiempimento() const;
     [[nodiscard]] bool isRiempimentoVisibile() const { return m_tipo != TextAreaLight; }
@@ -58,6 +66,9 @@ public:
     [[nodiscard]] bool isTestoCentrato() const { return m_tipo == TextAreaBlack; }
     // A text colour that reads on the inner fill; invalid over no fill.
     [[nodiscard]] QColor getColoreTestoLeggibile() const;
+    // The text's colour faded as far as it still reads on the fill.
+    [[nodiscard]] QColor getColorePlaceholder() const;
+    [[nodiscard]] QColor getColoreCornice() const;
     // A transparent colour counts as no setting.
     [[nodiscard]] bool haColoreContenuto() const { return m_coloreContenuto.isValid() && m_coloreContenuto.alpha() > 0; }
     // The inner shape's inset from each edge: 1 for the input, 3 for the areas.
@@ -75,4 +86,5 @@ signals:
 private:
     Tipo m_tipo = TextInput;
     QColor m_coloreContenuto;
+    bool m_modificabile = true;
 };

@@ -9,6 +9,10 @@ Switch {
         selezionato: interruttore.checked
     }
     text: logica.etichetta
+    implicitHeight: Math.max(Misure.altezzaTocco, implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+    font.pixelSize: Misure.medLabelSize
+    spacing: Misure.margine
     contentItem: EtichettaCasella { casella: interruttore }
     palette.windowText: Colors.coloreLabel
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Orvan
 
 // The terms of use: the text, then refuse and accept.
-Item {
+PaginaOrvan {
     id: root
     required property EulaView schermata
 
@@ -19,19 +19,18 @@ Item {
             objectName: "testo"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: Misure.doublePadding * 2
+            Layout.margins: Misure.margine
             readOnly: true
             text: root.schermata.testo
             font.pixelSize: Misure.littleLabelSize
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Misure.doublePadding * 2
-            spacing: Misure.doublePadding * 2
+            Layout.margins: Misure.margine
+            spacing: Misure.margine
             ButtonSkinOrvan {
                 objectName: "btnNonAccetto"
                 Layout.fillWidth: true
-                Layout.preferredHeight: Misure.buttonHeight
                 text: "Non accetto"
                 font.pixelSize: Misure.medLabelSize
                 onClicked: root.schermata.nonAccetto()
@@ -39,7 +38,6 @@ Item {
             ButtonSkinOrvan {
                 objectName: "btnAccetto"
                 Layout.fillWidth: true
-                Layout.preferredHeight: Misure.buttonHeight
                 text: "Accetto"
                 font.pixelSize: Misure.medLabelSize
                 onClicked: root.schermata.accetto()

@@ -6,7 +6,7 @@ import Orvan
 
 // The home menu: the round icon buttons in a grid, the maker's screens in
 // the action bar, the demo request below the grid.
-Item {
+PaginaOrvan {
     id: root
     required property OrvanHomeView schermata
 
@@ -20,32 +20,31 @@ Item {
             navigazione: ToolButtonOrvan {
                 objectName: "btnInfo"
                 icon.source: root.schermata.iconaInfo
-                icon.color: "transparent"
-                icon.width: Misure.buttonHeight * 0.6
-                icon.height: Misure.buttonHeight * 0.6
+                // The grey drawing as a silhouette in the label colour, readable on its box.
+                icon.color: Colors.coloreLabel
                 onClicked: root.schermata.apriInfo()
             }
             ToolButtonOrvan {
                 objectName: "btnInfoMobile"
                 text: "Info"
-                palette.buttonText: Colors.coloreLabel
-                font.pixelSize: Misure.medLabelSize
                 onClicked: root.schermata.apriInfoMobile()
             }
         }
 
         Flickable {
+            id: scorrimento
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentHeight: contenuto.height
             boundsBehavior: Flickable.StopAtBounds
+            IndicatoreScorrimento { vista: scorrimento }
 
             Column {
                 id: contenuto
                 width: parent.width
-                spacing: Misure.doublePadding * 2
-                bottomPadding: Misure.doublePadding * 2
+                spacing: Misure.margine
+                bottomPadding: Misure.margine
 
                 Grid {
                     objectName: "group"
@@ -61,7 +60,7 @@ Item {
                             ButtonRoundSkin {
                                 objectName: "btn" + cella.modelData
                                 anchors.fill: parent
-                                anchors.margins: Misure.doublePadding * 2
+                                anchors.margins: Misure.margine
                                 icon.source: HelperButtons.getButtonIconUrl(cella.modelData)
                                 icon.width: Math.min(HelperButtons.sizeIcona, width * 0.7)
                                 icon.height: Math.min(HelperButtons.sizeIcona, height * 0.7)
@@ -73,11 +72,10 @@ Item {
                 ButtonSkinOrvan {
                     objectName: "btnDemo"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(parent.width - Misure.doublePadding * 4, Misure.littleButtonWidth * 4)
-                    height: Misure.buttonHeight
+                    // As wide as its caption needs, never narrower than four small buttons.
+                    width: Math.min(parent.width - Misure.margine * 2, Math.max(implicitWidth, Misure.littleButtonWidth * 4))
                     visible: root.schermata.demoVisibile
                     text: "Richiedi una demo"
-                    font.pixelSize: Misure.medLabelSize
                     onClicked: root.schermata.apriDemo()
                 }
             }

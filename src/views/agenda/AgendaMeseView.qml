@@ -9,7 +9,7 @@ import Orvan
 // the grid of six weeks. The grid's press, move and release go to the
 // screen, which decides taps, month turns and year swipes; the effects
 // below only play what the screen names and report their end.
-Item {
+PaginaOrvan {
     id: root
     required property AgendaMeseView schermata
     readonly property MeseContainer mese: root.schermata.mese
@@ -22,22 +22,19 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            navigazione: RowLayout {
-                spacing: 0
+            navigazione: [
                 ToolButtonOrvan {
                     objectName: "btnIndietro"
                     icon.source: root.schermata.iconaIndietro
                     icon.color: "transparent"
                     onClicked: root.schermata.indietro()
-                }
+                },
                 ToolButtonOrvan {
                     objectName: "btnLista"
                     text: "Elenco"
-                    palette.buttonText: Colors.coloreLabel
-                    font.pixelSize: Misure.medLabelSize
                     onClicked: root.schermata.lista()
                 }
-            }
+            ]
             ToolButtonOrvan {
                 objectName: "btnNuovo"
                 icon.source: root.schermata.iconaNuovo
@@ -48,12 +45,12 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Misure.padding
+            Layout.margins: Misure.margine
+            spacing: Misure.margine
             ToolButtonOrvan {
                 objectName: "btnMesePrecedente"
                 text: "<"
                 font.pixelSize: root.schermata.textSize
-                palette.buttonText: Colors.coloreLabel
                 onClicked: root.schermata.cambiaVista(-1, true)
             }
             Label {
@@ -70,7 +67,6 @@ Item {
                 objectName: "btnMeseSuccessivo"
                 text: ">"
                 font.pixelSize: root.schermata.textSize
-                palette.buttonText: Colors.coloreLabel
                 onClicked: root.schermata.cambiaVista(1, true)
             }
         }

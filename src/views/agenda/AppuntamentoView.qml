@@ -8,7 +8,7 @@ import Orvan
 // One agenda event under the editor's action bar: type with its icon,
 // description, start and end, case file, place, completion, and the
 // postpone button in view mode.
-Item {
+PaginaOrvan {
     id: root
     required property AppuntamentoView schermata
 
@@ -17,15 +17,18 @@ Item {
         schermata: root.schermata
 
         Flickable {
+            id: scorrimento
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentHeight: griglia.height
             boundsBehavior: Flickable.StopAtBounds
+            IndicatoreScorrimento { vista: scorrimento }
 
             GridLayout {
                 id: griglia
-                width: parent.width
+                // A gutter on the right for the scroll sign.
+                width: parent.width - Misure.margine
                 columns: 2
                 columnSpacing: Misure.doublePadding
                 rowSpacing: Misure.padding
@@ -37,14 +40,21 @@ Item {
                     sourceSize.height: Misure.buttonHeight
                     fillMode: Image.PreserveAspectFit
                 }
+                // The type is a button with its list while editing, a value otherwise.
                 ButtonSkinOrvan {
                     id: tipo
                     objectName: "tipo"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Misure.buttonHeight
-                    enabled: root.schermata.inModifica
+                    visible: root.schermata.inModifica
                     text: root.schermata.tipo
                     onClicked: calloutTipi.open()
+                }
+                TextInputSkinOrvan {
+                    objectName: "tipoValore"
+                    Layout.fillWidth: true
+                    visible: !root.schermata.inModifica
+                    readOnly: true
+                    text: root.schermata.tipo
                 }
                 Etichetta { text: "Descrizione" }
                 TextInputCapitalOrvan {
@@ -81,6 +91,8 @@ Item {
                     Layout.fillWidth: true
                     Campo {
                         objectName: "textPratica"
+                        // Filled by the case-file list behind its button only.
+                        modificabile: false
                         enabled: root.schermata.inModifica && root.schermata.praticaAbilitata
                         text: root.schermata.textPratica
                     }
@@ -96,6 +108,7 @@ Item {
                     Layout.fillWidth: true
                     Campo {
                         objectName: "luogo"
+                        modificabile: false
                         text: root.schermata.luogo
                     }
                     Azione {
@@ -126,7 +139,6 @@ Item {
                 ButtonSkinOrvan {
                     objectName: "btnRinvia"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Misure.buttonHeight
                     visible: root.schermata.rinviaVisibile
                     text: "Rinvia"
                     onClicked: root.schermata.rinvia()
@@ -168,18 +180,14 @@ Item {
     }
 
     // The platform's plain drop-down: it does not hold back the exit.
-    Popup {
+    TendinaOrvan {
         id: calloutTipi
         objectName: "calloutTipi"
-        parent: tipo
-        y: tipo.height
-        width: tipo.width
+        puntato: tipo
         modal: true
-        padding: 0
-        background: Rectangle { color: Colors.coloreBackground; border.color: Colors.coloreForeground }
-        contentItem: ListView { // qmllint disable deferred-property-id
+        contentItem: ListaTendina { // qmllint disable deferred-property-id
+            id: listaTipi
             objectName: "listaTipi"
-            implicitHeight: contentHeight
             model: root.schermata.tipi
             delegate: IconItemRendererOrvan {
                 id: rigaTipo
@@ -203,8 +211,7 @@ Item {
         textFormat: Text.PlainText
     }
     component Azione: ButtonSkinOrvan {
-        Layout.preferredHeight: Misure.buttonHeight
-        font.pixelSize: Misure.medLabelSize
+        Layout.preferredWidth: Math.max(implicitWidth, Misure.altezzaTocco)
     }
     // A field filled by its list or picker only: a tap opens it.
     component Campo: TextInputSkinOrvan {
@@ -212,6 +219,7 @@ Item {
         signal toccato()
         Layout.fillWidth: true
         readOnly: true
+        modificabile: enabled
         enabled: root.schermata.inModifica
         MouseArea {
             anchors.fill: parent

@@ -7,7 +7,7 @@ import Orvan
 
 // The agenda as a list: the day bar (day lists only), the event rows or
 // the placeholder, and the demo request below them.
-Item {
+PaginaOrvan {
     id: root
     required property ListaAppuntamentiView schermata
 
@@ -18,23 +18,20 @@ Item {
         ActionBarSkinOrvan {
             Layout.fillWidth: true
             titolo: root.schermata.titolo
-            navigazione: RowLayout {
-                spacing: 0
+            navigazione: [
                 ToolButtonOrvan {
                     objectName: "btnIndietro"
                     icon.source: root.schermata.iconaIndietro
                     icon.color: "transparent"
                     onClicked: root.schermata.indietro()
-                }
+                },
                 ToolButtonOrvan {
                     objectName: "btnSwitch"
                     visible: root.schermata.isListaCompleta
                     text: "Mese"
-                    palette.buttonText: Colors.coloreLabel
-                    font.pixelSize: Misure.medLabelSize
                     onClicked: root.schermata.cambiaVistaMese()
                 }
-            }
+            ]
             ToolButtonOrvan {
                 objectName: "btnNuovo"
                 icon.source: root.schermata.iconaNuovo
@@ -47,12 +44,11 @@ Item {
             objectName: "gruppoCambioGiorno"
             visible: !root.schermata.isListaCompleta
             Layout.fillWidth: true
-            Layout.margins: Misure.padding
+            Layout.margins: Misure.margine
+            spacing: Misure.margine
             ToolButtonOrvan {
                 objectName: "btnGiornoPrecedente"
                 text: "<"
-                font.pixelSize: Misure.medLabelSize
-                palette.buttonText: Colors.coloreLabel
                 onClicked: root.schermata.cambiaVista(-1)
             }
             Label {
@@ -69,8 +65,6 @@ Item {
             ToolButtonOrvan {
                 objectName: "btnGiornoSuccessivo"
                 text: ">"
-                font.pixelSize: Misure.medLabelSize
-                palette.buttonText: Colors.coloreLabel
                 onClicked: root.schermata.cambiaVista(1)
             }
         }
@@ -113,9 +107,9 @@ Item {
             ButtonSkinOrvan {
                 objectName: "btnDemo"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: Misure.padding
-                Layout.preferredWidth: Math.min(parent.width - Misure.doublePadding * 4, Misure.littleButtonWidth * 4)
-                Layout.preferredHeight: Misure.buttonHeight
+                Layout.bottomMargin: Misure.margine
+                // As wide as its caption needs, never narrower than four small buttons.
+                Layout.preferredWidth: Math.min(parent.width - Misure.margine * 2, Math.max(implicitWidth, Misure.littleButtonWidth * 4))
                 visible: root.schermata.demoVisibile
                 text: "Richiedi una demo"
                 onClicked: root.schermata.richiediDemo()

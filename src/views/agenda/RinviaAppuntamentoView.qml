@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import Orvan
 
 // The postponement: description, new start date and time, the postpone button.
-Item {
+PaginaOrvan {
     id: root
     required property RinviaAppuntamentoView schermata
 
@@ -27,7 +27,7 @@ Item {
 
         GridLayout {
             Layout.fillWidth: true
-            Layout.margins: Misure.doublePadding
+            Layout.margins: Misure.margine
             columns: 2
             columnSpacing: Misure.doublePadding
             rowSpacing: Misure.padding
@@ -58,8 +58,7 @@ Item {
         ButtonSkinOrvan {
             objectName: "btnRinvia"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(parent.width - Misure.doublePadding * 4, Misure.littleButtonWidth * 4)
-            Layout.preferredHeight: Misure.buttonHeight
+            Layout.preferredWidth: Math.min(parent.width - Misure.margine * 2, Math.max(implicitWidth, Misure.littleButtonWidth * 4))
             text: "Rinvia"
             onClicked: root.schermata.rinvia()
         }

@@ -1,18 +1,14 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import Orvan
 
 // The court filing fee calculator: three pickers, the variations' check
 // boxes, the calculate button and the result.
-Page {
+PaginaOrvan {
     id: root
     required property ContributoUnificatoView schermata
-    readonly property int margine: Misure.doublePadding * 2
-
-    palette.windowText: Colors.coloreLabel
-    background: Rectangle { color: Colors.coloreBackground }
+    readonly property int margine: Misure.margine
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
@@ -73,7 +69,7 @@ Page {
                 width: parent.width
                 Repeater {
                     model: root.schermata.variazioni
-                    delegate: CheckBox {
+                    delegate: CheckBoxOrvan {
                         id: casella
                         required property int index
                         required property string modelData
@@ -82,15 +78,6 @@ Page {
                         text: casella.modelData
                         checked: root.schermata.spunte[casella.index]
                         onToggled: root.schermata.spunta(casella.index, casella.checked)
-                        contentItem: Text {
-                            leftPadding: casella.indicator.width + casella.spacing
-                            text: casella.text
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            color: Colors.coloreLabel
-                            font.pixelSize: Misure.medLabelSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
                     }
                 }
             }
@@ -101,13 +88,15 @@ Page {
                 text: "Calcola"
                 onClicked: root.schermata.calcola()
             }
-            CampoTesto {
+            // The result, a value in the label colour.
+            TextInputSkinOrvan {
                 objectName: "textRisultato"
                 width: parent.width
                 readOnly: true
                 text: root.schermata.risultato
                 horizontalAlignment: TextInput.AlignHCenter
-                font.pixelSize: Misure.medLabelSize
+                color: Colors.coloreLabel
+                font.bold: true
             }
         }
     }

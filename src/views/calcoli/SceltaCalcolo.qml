@@ -40,11 +40,11 @@ Column {
         id: pannello
         logica: scelta.logica
         ancora: pulsante
-        width: parent ? Math.min(parent.width - Misure.doublePadding * 2, Misure.littleButtonWidth * 4) : 0
-        contentItem: ListView { // qmllint disable deferred-property-id
+        width: parent ? Math.min(parent.width - 2 * Misure.padding,
+                                 Math.max(lista.implicitWidth, pulsante.width) + leftPadding + rightPadding) : 0
+        contentItem: ListaTendina { // qmllint disable deferred-property-id
+            id: lista
             objectName: scelta.nomeLista
-            implicitHeight: Math.min(contentHeight, pannello.parent ? pannello.parent.height * 0.6 : contentHeight)
-            clip: true
             model: scelta.voci
             delegate: MultilineLabelItemRenderer {
                 id: riga
@@ -53,6 +53,7 @@ Column {
                 palette.text: Colors.coloreLabel
                 testo: riga.modelData
                 allineamento: Text.AlignHCenter
+                primaRiga: riga.index === 0
                 onClicked: scelta.scelto(riga.index)
             }
         }

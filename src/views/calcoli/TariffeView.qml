@@ -1,18 +1,14 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import Orvan
 
 // The 2014 fee tariff: three pickers, then the phases of the picked bracket
 // with their amounts and the general expenses.
-Page {
+PaginaOrvan {
     id: root
     required property TariffeView schermata
-    readonly property int margine: Misure.doublePadding * 2
-
-    palette.windowText: Colors.coloreLabel
-    background: Rectangle { color: Colors.coloreBackground }
+    readonly property int margine: Misure.margine
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo

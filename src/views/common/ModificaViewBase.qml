@@ -47,7 +47,7 @@ Item {
             id: area
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: Misure.padding
+            Layout.margins: Misure.margine
         }
     }
 }

@@ -6,17 +6,21 @@ import Orvan
 // The date and time picker: a drop-down panel of 80 % of the screen in
 // each direction, with Italian tumblers for day, month and year (date mode)
 // or hours and minutes (time mode), and the cancel and confirm buttons.
+// Beside a field too low or too high for that height it takes the room on
+// the field's roomier side, so it never covers the field it points at.
 PannelloCallout {
     id: pannello
     // The date logic, typed: the base panel knows only CalloutModal.
     readonly property CalloutData dati: CalloutData {}
     logica: dati
     width: parent ? parent.width * dati.frazioneSchermo : 0
-    height: parent ? parent.height * dati.frazioneSchermo : 0
+    altezzaDesiderata: parent ? parent.height * dati.frazioneSchermo : 0
     // A wheel set while the panel was hidden shows its value only once placed again.
     onOpened: {
-        for (const rullo of [giorno, mese, anno, ora, minuto])
-            rullo.positionViewAtIndex(rullo.currentIndex, Tumbler.Center)
+        for (const rullo of [giorno, mese, anno, ora, minuto]) {
+            rullo.currentIndex = Qt.binding(() => rullo.indice)
+            rullo.positionViewAtIndex(rullo.indice, Tumbler.Center)
+        }
     }
 
 
@@ -39,6 +43,7 @@ PannelloCallout {
             Rullo {
                 id: giorno
                 objectName: "giorno"
+                fermo: !pannello.opened
                 Layout.fillWidth: false
                 Layout.preferredWidth: pannello.availableWidth * 0.22
                 model: pannello.dati.giorniNelMese
@@ -49,6 +54,7 @@ PannelloCallout {
             Rullo {
                 id: mese
                 objectName: "mese"
+                fermo: !pannello.opened
                 Layout.fillWidth: false
                 Layout.preferredWidth: pannello.availableWidth * 0.46
                 model: 12
@@ -59,6 +65,7 @@ PannelloCallout {
             Rullo {
                 id: anno
                 objectName: "anno"
+                fermo: !pannello.opened
                 Layout.fillWidth: false
                 Layout.preferredWidth: pannello.availableWidth * 0.28
                 model: pannello.dati.annoMassimo - pannello.dati.annoMinimo + 1
@@ -75,6 +82,7 @@ PannelloCallout {
             Rullo {
                 id: ora
                 objectName: "ora"
+                fermo: !pannello.opened
                 model: 24
                 dueCifre: true
                 indice: pannello.dati.ora
@@ -83,6 +91,7 @@ PannelloCallout {
             Rullo {
                 id: minuto
                 objectName: "minuto"
+                fermo: !pannello.opened
                 model: 60
                 dueCifre: true
                 indice: pannello.dati.minuto

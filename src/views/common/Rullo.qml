@@ -14,6 +14,9 @@ Tumbler {
     property int primo: 0
     property bool dueCifre: false
     property int indice: 0
+    // While set, a move of the wheel is no choice: the panel is still being
+    // placed and sized, and a wheel resized drifts off its item.
+    property bool fermo: false
     signal scelto(int indice)
 
     // A new model puts the wheel on its first item before the count follows;
@@ -29,7 +32,7 @@ Tumbler {
 
     currentIndex: indice
     onCurrentIndexChanged: {
-        if (!modelloNuovo && currentIndex >= 0 && currentIndex !== indice)
+        if (!fermo && !modelloNuovo && currentIndex >= 0 && currentIndex !== indice)
             scelto(currentIndex)
     }
 

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import Orvan
 
 // The municipality editor: four fields under the editor's action bar.
-Item {
+PaginaOrvan {
     id: root
     required property ComuneView schermata
 

@@ -6,7 +6,7 @@ import Orvan
 
 // The municipality list: filter field, new button and the rows (or the
 // placeholder when the table could not be filled).
-Item {
+PaginaOrvan {
     id: root
     required property ComuniView schermata
 
@@ -33,8 +33,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Misure.padding
-            spacing: Misure.padding
+            Layout.margins: Misure.margine
+            spacing: Misure.doublePadding
             TextInputSkinOrvan {
                 id: testoRicerca
                 objectName: "testoRicerca"

@@ -6,7 +6,7 @@ import Orvan
 
 // The contact list: filter field, new button and the rows (or the
 // placeholder of an office without contacts).
-Item {
+PaginaOrvan {
     id: root
     required property ContattiView schermata
 
@@ -33,8 +33,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Misure.padding
-            spacing: Misure.padding
+            Layout.margins: Misure.margine
+            spacing: Misure.doublePadding
             TextInputSkinOrvan {
                 id: testoRicerca
                 objectName: "testoRicerca"

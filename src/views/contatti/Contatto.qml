@@ -7,7 +7,7 @@ import Orvan
 
 // The contact screen: the contact's fields under the editor's action bar,
 // the device-action buttons, the role list and the birth-date picker.
-Item {
+PaginaOrvan {
     id: root
     required property Contatto schermata
 
@@ -16,15 +16,18 @@ Item {
         schermata: root.schermata
 
         Flickable {
+            id: scorrimento
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentHeight: griglia.implicitHeight + Misure.doublePadding
             boundsBehavior: Flickable.StopAtBounds
+            IndicatoreScorrimento { vista: scorrimento }
 
             GridLayout {
                 id: griglia
-                width: parent.width
+                // A gutter on the right for the scroll sign.
+                width: parent.width - Misure.margine
                 columns: 2
                 columnSpacing: Misure.doublePadding
                 rowSpacing: Misure.padding
@@ -196,18 +199,14 @@ Item {
     }
 
     // The platform's plain drop-down: it does not hold back the exit.
-    Popup {
+    TendinaOrvan {
         id: calloutRuoli
         objectName: "calloutRuoli"
-        parent: ruolo
-        y: ruolo.height
-        width: ruolo.width
+        puntato: ruolo
         modal: true
-        padding: 0
-        background: Rectangle { color: Colors.coloreBackground; border.color: Colors.coloreForeground }
-        contentItem: ListView { // qmllint disable deferred-property-id
+        contentItem: ListaTendina { // qmllint disable deferred-property-id
+            id: listaRuoli
             objectName: "listaRuoli"
-            implicitHeight: contentHeight
             model: root.schermata.ruoli
             delegate: IconItemRendererOrvan {
                 id: rigaRuolo
@@ -248,8 +247,7 @@ Item {
         maximumLength: 50
     }
     component Azione: ButtonSkinOrvan {
-        Layout.preferredHeight: Misure.buttonHeight
-        font.pixelSize: Misure.medLabelSize
+        Layout.preferredWidth: Math.max(implicitWidth, Misure.altezzaTocco)
     }
     // A field filled by its list or picker only: a tap opens it.
     component Campo: TextInputSkinOrvan {
@@ -257,6 +255,7 @@ Item {
         signal toccato()
         Layout.fillWidth: true
         readOnly: true
+        modificabile: enabled
         MouseArea {
             anchors.fill: parent
             onClicked: campo.toccato()

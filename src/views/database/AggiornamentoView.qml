@@ -4,13 +4,13 @@ import QtQuick.Layouts
 import Orvan
 
 // The database update: a note, the rolling log, the continue button.
-Item {
+PaginaOrvan {
     id: root
     required property AggiornamentoView schermata
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: Misure.doublePadding * 2
+        spacing: Misure.margine
 
         ActionBarSkinOrvan {
             Layout.fillWidth: true
@@ -18,8 +18,8 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            Layout.leftMargin: Misure.doublePadding * 2
-            Layout.rightMargin: Misure.doublePadding * 2
+            Layout.leftMargin: Misure.margine
+            Layout.rightMargin: Misure.margine
             text: "Aggiornamento della struttura dei dati in corso: attendi la fine prima di continuare."
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -30,8 +30,8 @@ Item {
             objectName: "messaggi"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: Misure.doublePadding * 2
-            Layout.rightMargin: Misure.doublePadding * 2
+            Layout.leftMargin: Misure.margine
+            Layout.rightMargin: Misure.margine
             readOnly: true
             // A log reads from the left, whatever the skin centres.
             horizontalAlignment: TextEdit.AlignLeft
@@ -41,9 +41,8 @@ Item {
         ButtonSkinOrvan {
             objectName: "continua"
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: Misure.doublePadding * 2
-            Layout.preferredWidth: Misure.littleButtonWidth * 3
-            Layout.preferredHeight: Misure.buttonHeight
+            Layout.bottomMargin: Misure.margine
+            Layout.preferredWidth: Math.max(implicitWidth, Misure.littleButtonWidth * 3)
             text: "Continua"
             font.pixelSize: Misure.medLabelSize
             enabled: root.schermata.continuaAbilitato

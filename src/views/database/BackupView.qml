@@ -7,7 +7,7 @@ import Orvan
 
 // The backup screen: sign-in, backup and restore buttons, the busy
 // indicator and the list of restore points.
-Item {
+PaginaOrvan {
     id: root
     required property BackupView schermata
 
@@ -23,7 +23,6 @@ Item {
     component Pulsante: ButtonSkinOrvan {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: root.larghezzaPulsanti
-        Layout.preferredHeight: Misure.buttonHeight
         font.pixelSize: Misure.medLabelSize
     }
 
@@ -46,8 +45,8 @@ Item {
             id: colonna
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: Misure.doublePadding * 2
-            spacing: Misure.doublePadding * 2
+            Layout.margins: Misure.margine
+            spacing: Misure.margine
 
             Pulsante {
                 objectName: "btnInizializza"
@@ -80,7 +79,6 @@ Item {
                 objectName: "btnAnnullaAccesso"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: root.larghezzaPulsanti
-                Layout.preferredHeight: Misure.buttonHeight
                 visible: root.schermata.accessoInterattivo
                 text: "Annulla accesso"
                 font.pixelSize: Misure.littleLabelSize
@@ -106,20 +104,15 @@ Item {
                 Layout.fillHeight: true
                 clip: true
                 model: root.schermata.puntiRipristino
-                delegate: ItemDelegate {
+                delegate: IconItemRendererOrvan {
                     id: riga
                     required property string modelData
                     required property int index
-                    width: lista.width
+                    palette.text: Colors.coloreLabel
+                    etichetta: riga.modelData
+                    primaRiga: riga.index === 0
                     highlighted: riga.index === root.schermata.selezionato
                     onClicked: root.schermata.seleziona(riga.index)
-                    contentItem: Label {
-                        text: riga.modelData
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: Colors.coloreLabel
-                        font.pixelSize: Misure.medLabelSize
-                    }
                 }
             }
         }

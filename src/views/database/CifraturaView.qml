@@ -5,7 +5,7 @@ import Orvan
 
 // The database password screen: old password (change mode only), new
 // password and its confirmation, the confirm button and the rules.
-Item {
+PaginaOrvan {
     id: root
     required property CifraturaView schermata
 
@@ -19,7 +19,6 @@ Item {
     component CampoPassword: TextInputSkinOrvan {
         width: parent.width
         echoMode: TextInput.Password
-        coloreContenuto: "white"
         font.pixelSize: Misure.medLabelSize
     }
 
@@ -42,15 +41,15 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            contentHeight: colonna.height + 2 * Misure.doublePadding * 2
+            contentHeight: colonna.height + 2 * Misure.margine
             boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: colonna
-                x: Misure.doublePadding * 2
-                y: Misure.doublePadding * 2
-                width: parent.width - 2 * Misure.doublePadding * 2
-                spacing: Misure.doublePadding * 2
+                x: Misure.margine
+                y: Misure.margine
+                width: parent.width - 2 * Misure.margine
+                spacing: Misure.margine
 
                 Didascalia {
                     objectName: "lblVecchiaPassword"
@@ -87,7 +86,6 @@ Item {
                     // As wide as its caption needs, at any density.
                     width: Math.min(parent.width, Math.max(Misure.littleButtonWidth * 3,
                                                            misura.advanceWidth + Misure.doublePadding * 8))
-                    height: Misure.buttonHeight
                     text: root.schermata.testoPulsante
                     font.pixelSize: Misure.medLabelSize
                     onClicked: root.schermata.cifra()

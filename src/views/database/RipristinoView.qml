@@ -5,7 +5,7 @@ import Orvan
 
 // The recovery screen: five explanations and four buttons, each of which
 // acts at its third press in a row.
-Item {
+PaginaOrvan {
     id: root
     required property RipristinoView schermata
 
@@ -18,7 +18,6 @@ Item {
     }
     component Pulsante: ButtonSkinOrvan {
         width: parent.width
-        height: Misure.buttonHeight
         font.pixelSize: Misure.medLabelSize
     }
 
@@ -41,15 +40,15 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            contentHeight: colonna.height + 2 * Misure.doublePadding * 2
+            contentHeight: colonna.height + 2 * Misure.margine
             boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: colonna
-                x: Misure.doublePadding * 2
-                y: Misure.doublePadding * 2
-                width: parent.width - 2 * Misure.doublePadding * 2
-                spacing: Misure.doublePadding * 2
+                x: Misure.margine
+                y: Misure.margine
+                width: parent.width - 2 * Misure.margine
+                spacing: Misure.margine
 
                 Spiegazione {
                     text: "Usa queste funzioni solo se il programma non riesce ad aprire i dati. "

@@ -4,13 +4,10 @@ import Orvan
 
 // The agenda settings: the view the agenda opens with, what its event lines
 // show and the colour of the hearings. Each control writes at once.
-Page {
+PaginaOrvan {
     id: root
     required property ImpostazioniAgendaView schermata
-    readonly property int margine: Misure.doublePadding * 2
-
-    palette.windowText: Colors.coloreLabel
-    background: Rectangle { color: Colors.coloreBackground }
+    readonly property int margine: Misure.margine
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
@@ -24,7 +21,6 @@ Page {
             ToolButtonOrvan {
                 objectName: "home"
                 text: "Home"
-                palette.buttonText: Colors.coloreLabel
                 onClicked: root.schermata.home()
             }
         ]
@@ -114,7 +110,6 @@ Page {
                 ButtonSkinOrvan {
                     id: calloutButton
                     objectName: "calloutButton"
-                    height: Misure.buttonHeight
                     text: "Scegli il colore"
                     onClicked: root.schermata.pannelloColore.open(calloutButton, true)
                 }

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvan
 
 // The settings menu: agenda settings and sync settings.
-Item {
+PaginaOrvan {
     id: root
     required property ImpostazioniView schermata
 
@@ -34,7 +34,6 @@ Item {
                 ToolButtonOrvan {
                     objectName: "btnHome"
                     text: "Home"
-                    palette.buttonText: Colors.coloreLabel
                     font.pixelSize: Misure.medLabelSize
                     onClicked: root.schermata.home()
                 }
@@ -67,7 +66,7 @@ Item {
         height: width
         ButtonRoundSkin {
             anchors.fill: parent
-            anchors.margins: Misure.doublePadding * 2
+            anchors.margins: Misure.margine
             icon.source: HelperButtons.getButtonIconUrl(cella.icona)
             icon.width: Math.min(HelperButtons.sizeIcona, width * 0.7)
             icon.height: Math.min(HelperButtons.sizeIcona, height * 0.7)

@@ -3,12 +3,10 @@ import QtQuick.Controls.Basic
 import Orvan
 
 // The maker's contacts: each button hands its address to the system.
-Page {
+PaginaOrvan {
     id: root
     required property OrvanInfoView schermata
-    readonly property int margine: Misure.doublePadding * 2
-
-    background: Rectangle { color: Colors.coloreBackground }
+    readonly property int margine: Misure.margine
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
@@ -36,7 +34,6 @@ Page {
         ButtonSkinOrvan {
             id: bottone
             width: parent.width
-            height: Misure.buttonHeight
             font.pixelSize: Misure.medLabelSize
             onClicked: voce.premuto()
         }

@@ -1,14 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Orvan
 
 // What the app is, and a button that writes to the maker.
-Page {
+PaginaOrvan {
     id: root
     required property OrvanMobileInfoView schermata
-    readonly property int margine: Misure.doublePadding * 2
-
-    background: Rectangle { color: Colors.coloreBackground }
+    readonly property int margine: Misure.margine
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
@@ -40,7 +37,6 @@ Page {
         ButtonSkinOrvan {
             objectName: "btnEmail"
             width: parent.width
-            height: Misure.buttonHeight
             font.pixelSize: Misure.medLabelSize
             text: "Scrivici una email"
             onClicked: root.schermata.scriviEmail()

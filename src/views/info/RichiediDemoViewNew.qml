@@ -4,13 +4,11 @@ import Orvan
 
 // The demo-request form: a name and at least one way to reach the person.
 // While sending, the fields and the button are disabled.
-Page {
+PaginaOrvan {
     id: root
     required property RichiediDemoViewNew schermata
-    readonly property int margine: Misure.doublePadding * 2
+    readonly property int margine: Misure.margine
     readonly property bool abilitato: schermata ? schermata.abilitato : true
-
-    background: Rectangle { color: Colors.coloreBackground }
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
@@ -52,7 +50,6 @@ Page {
             TextInputSkinOrvan {
                 objectName: "nome"
                 width: parent.width
-                coloreContenuto: "white"
                 enabled: root.abilitato
                 text: root.schermata.nome
                 onTextEdited: root.schermata.nome = text
@@ -61,7 +58,6 @@ Page {
             TextInputSkinOrvan {
                 objectName: "telefono"
                 width: parent.width
-                coloreContenuto: "white"
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 enabled: root.abilitato
                 text: root.schermata.telefono
@@ -71,7 +67,6 @@ Page {
             TextInputSkinOrvan {
                 objectName: "mail"
                 width: parent.width
-                coloreContenuto: "white"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 enabled: root.abilitato
                 text: root.schermata.mail
@@ -81,7 +76,6 @@ Page {
             ButtonSkinOrvan {
                 objectName: "btnEmail"
                 width: parent.width
-                height: Misure.buttonHeight
                 font.pixelSize: Misure.medLabelSize
                 text: root.abilitato ? "Richiedi la demo" : "Invio in corso…"
                 enabled: root.abilitato

@@ -4,7 +4,7 @@ import Orvan
 
 // The login: welcome text, the password field when the user set one, the
 // status of the open, the login and recovery buttons.
-Item {
+PaginaOrvan {
     id: root
     required property LoginView schermata
 
@@ -66,7 +66,6 @@ Item {
                     anchors.fill: parent
                     echoMode: TextInput.Password
                     placeholderText: "Password"
-                    coloreContenuto: "white"
                     font.pixelSize: Misure.medLabelSize
                     enabled: root.schermata.pulsantiAbilitati
                     text: root.schermata.password
@@ -77,10 +76,8 @@ Item {
             ButtonSkinOrvan {
                 objectName: "btnLogin"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, Misure.littleButtonWidth * 3)
-                height: Misure.buttonHeight
+                width: Math.min(parent.width, Math.max(implicitWidth, Misure.littleButtonWidth * 3))
                 text: "Accedi"
-                font.pixelSize: Misure.medLabelSize
                 enabled: root.schermata.pulsantiAbilitati
                 onClicked: root.schermata.login()
             }
@@ -103,8 +100,7 @@ Item {
             ButtonSkinThinOrvan {
                 objectName: "btnRipristino"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, Misure.littleButtonWidth * 3)
-                height: Misure.buttonHeight
+                width: Math.min(parent.width, Math.max(implicitWidth, Misure.littleButtonWidth * 3))
                 text: "Ripristino dati"
                 font.pixelSize: Misure.littleLabelSize
                 visible: root.schermata.ripristinoVisibile

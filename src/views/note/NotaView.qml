@@ -5,7 +5,7 @@ import Orvan
 
 // The note editor: the title and the text, two multi-line areas under the
 // editor's action bar.
-Item {
+PaginaOrvan {
     id: root
     required property NotaView schermata
 
@@ -14,8 +14,10 @@ Item {
         schermata: root.schermata
 
         Etichetta { text: "Titolo" }
+        // An area to type in while editing, the note's text as it reads otherwise.
         TextAreaSkinOrvan {
             objectName: "titoloNota"
+            tipoSkin: root.schermata.inModifica ? StatoSkinTesto.TextArea : StatoSkinTesto.TextAreaLight
             Layout.fillWidth: true
             enabled: root.schermata.inModifica
             text: root.schermata.titoloNota
@@ -24,6 +26,7 @@ Item {
         Etichetta { text: "Testo" }
         TextAreaSkinOrvan {
             objectName: "testo"
+            tipoSkin: root.schermata.inModifica ? StatoSkinTesto.TextArea : StatoSkinTesto.TextAreaLight
             Layout.fillWidth: true
             Layout.fillHeight: true
             enabled: root.schermata.inModifica

@@ -6,7 +6,7 @@ import Orvan
 
 // The notes list: each note's title in bold over its text, or the
 // placeholder when there are none.
-Item {
+PaginaOrvan {
     id: root
     required property NoteView schermata
 

@@ -11,13 +11,12 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Misure.doublePadding
+        anchors.margins: Misure.margine
         spacing: Misure.doublePadding
 
         ButtonSkinOrvan {
             objectName: "btnAggiungiSoggetto"
             Layout.fillWidth: true
-            Layout.preferredHeight: Misure.buttonHeight
             text: "Aggiungi soggetto"
             font.pixelSize: Misure.medLabelSize
             onClicked: root.pannello.aggiungiHandler()

@@ -12,16 +12,18 @@ Item {
     required property DatiPraticaView pannello
 
     Flickable {
+        id: scorrimento
         anchors.fill: parent
         clip: true
-        contentHeight: griglia.implicitHeight + Misure.doublePadding * 2
+        contentHeight: griglia.implicitHeight + Misure.margine * 2
         boundsBehavior: Flickable.StopAtBounds
+        IndicatoreScorrimento { vista: scorrimento }
 
         GridLayout {
             id: griglia
-            x: Misure.doublePadding
-            y: Misure.doublePadding
-            width: parent.width - Misure.doublePadding * 2
+            x: Misure.margine
+            y: Misure.margine
+            width: parent.width - Misure.margine * 2
             columns: 2
             columnSpacing: Misure.doublePadding
             rowSpacing: Misure.padding
@@ -102,15 +104,12 @@ Item {
                     id: btnFase
                     objectName: "btnFase"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Misure.buttonHeight
                     text: root.pannello.btnFase
-                    font.pixelSize: Misure.medLabelSize
                     onClicked: root.pannello.scegliFase(btnFase)
                 }
                 ButtonSkinOrvan {
                     id: btnNuovaFase
                     objectName: "btnNuovaFase"
-                    Layout.preferredHeight: Misure.buttonHeight
                     Layout.preferredWidth: Misure.buttonHeight
                     text: "+"
                     font.pixelSize: Misure.bigLabelSize
@@ -119,7 +118,6 @@ Item {
                 ButtonSkinOrvan {
                     objectName: "btnEliminaFase"
                     visible: root.pannello.eliminaFaseVisibile
-                    Layout.preferredHeight: Misure.buttonHeight
                     Layout.preferredWidth: Misure.buttonHeight
                     text: "−"
                     font.pixelSize: Misure.bigLabelSize
@@ -177,9 +175,7 @@ Item {
                 ButtonSkinOrvan {
                     objectName: "btnSelezioneLuogo"
                     enabled: root.pannello.faseSelezionata
-                    Layout.preferredHeight: Misure.buttonHeight
                     text: "Scegli"
-                    font.pixelSize: Misure.medLabelSize
                     onClicked: root.pannello.selezioneLuogo()
                 }
             }
@@ -211,18 +207,17 @@ Item {
         modello: root.pannello.calloutNuovaFase.tipiFase
         onScelto: indice => root.pannello.calloutNuovaFase.scegli(indice)
     }
-    Popup {
+    // The platform's plain drop-down, in the look of the others: it opens
+    // on the side of the field where its rows fit.
+    TendinaOrvan {
         objectName: "calloutAutorita"
-        parent: autorita
-        y: autorita.height
-        width: autorita.width
-        height: Math.min(implicitHeight, root.height * 0.6)
+        puntato: autorita
         modal: true
         visible: root.pannello.autoritaAperta
         onClosed: root.pannello.chiudiAutorita()
-        contentItem: ListView { // qmllint disable deferred-property-id
-            clip: true
-            implicitHeight: contentHeight
+        contentItem: ListaTendina { // qmllint disable deferred-property-id
+            id: listaAutorita
+            objectName: "listaAutorita"
             model: root.pannello.tipiAutorita
             delegate: IconItemRendererOrvan {
                 id: rigaAutorita
@@ -268,6 +263,7 @@ Item {
         signal toccato()
         Layout.fillWidth: true
         readOnly: true
+        modificabile: enabled
         MouseArea {
             anchors.fill: parent
             onClicked: campo.toccato()

@@ -11,13 +11,12 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Misure.doublePadding
+        anchors.margins: Misure.margine
         spacing: Misure.doublePadding
 
         ButtonSkinOrvan {
             objectName: "btnNuovoEvento"
             Layout.fillWidth: true
-            Layout.preferredHeight: Misure.buttonHeight
             text: "Nuovo evento"
             font.pixelSize: Misure.medLabelSize
             onClicked: root.pannello.nuovoEventoClickHandler()

@@ -7,7 +7,7 @@ import Orvan
 
 // The case-file screen: delete, exit and save in the action bar, the tab
 // bar, and the three panels side by side, sliding as one.
-Item {
+PaginaOrvan {
     id: root
     required property PraticaView schermata
 
@@ -58,10 +58,23 @@ Item {
                     id: scheda
                     required property string modelData
                     text: modelData
+                    // The chosen tab in the theme foreground, the others on the bar's dark ground.
+                    readonly property color fondo: checked ? Colors.coloreForeground : Colors.coloreStrumento
+                    implicitHeight: Misure.altezzaTocco
                     font.pixelSize: Misure.medLabelSize
                     contentItem: EtichettaBottone {
                         bottone: scheda
-                        colore: scheda.checked ? scheda.palette.windowText : scheda.palette.brightText
+                        aCapo: false
+                        colore: Colors.testoSu(scheda.fondo)
+                    }
+                    background: Rectangle {
+                        color: scheda.fondo
+                        Rectangle {
+                            anchors.right: parent.right
+                            width: 1
+                            height: parent.height
+                            color: Colors.coloreSfondoApp
+                        }
                     }
                 }
             }

@@ -6,7 +6,7 @@ import Orvan
 
 // The case-file list: filter field, sort drop-down, new button with its
 // class drop-down, and the rows (or the placeholder of an empty office).
-Item {
+PaginaOrvan {
     id: root
     required property PraticheView schermata
 
@@ -27,8 +27,6 @@ Item {
                 id: btnOrdina
                 objectName: "calloutOrdinamento"
                 text: "Ordina"
-                palette.buttonText: Colors.coloreLabel
-                font.pixelSize: Misure.medLabelSize
                 onClicked: root.schermata.apriOrdinamento(btnOrdina)
             }
             ToolButtonOrvan {
@@ -43,8 +41,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Misure.padding
-            spacing: Misure.padding
+            Layout.margins: Misure.margine
+            spacing: Misure.doublePadding
             TextInputSkinOrvan {
                 id: testoRicerca
                 objectName: "testoRicerca"
@@ -93,7 +91,6 @@ Item {
 
     PannelloCallout {
         objectName: "pannelloOrdinamento"
-        palette.windowText: Colors.coloreLabel
         logica: root.schermata.calloutOrdinamento
         ancora: btnOrdina
         contentItem: Column { // qmllint disable deferred-property-id
@@ -122,10 +119,8 @@ Item {
         objectName: "pannelloClassi"
         logica: root.schermata.calloutClassi
         ancora: btnNuovo
-        contentItem: ListView { // qmllint disable deferred-property-id
+        contentItem: ListaTendina { // qmllint disable deferred-property-id
             objectName: "listaClassi"
-            implicitWidth: Misure.littleButtonWidth * 3
-            implicitHeight: contentHeight
             model: root.schermata.classiPratiche
             delegate: IconItemRendererOrvan {
                 id: classe

@@ -6,7 +6,7 @@ import Orvan
 
 // The global search: the category button with its drop-down, the search
 // field and the hits.
-Item {
+PaginaOrvan {
     id: root
     required property RicercaView schermata
 
@@ -27,14 +27,12 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Misure.padding
-            spacing: Misure.padding
+            Layout.margins: Misure.margine
+            spacing: Misure.doublePadding
             ButtonSkinOrvan {
                 id: btnMostra
                 objectName: "btnMostra"
-                Layout.preferredHeight: Misure.buttonHeight
                 text: root.schermata.categoria
-                font.pixelSize: Misure.medLabelSize
                 onClicked: root.schermata.apriCategorie(btnMostra)
             }
             TextInputSkinOrvan {
@@ -72,10 +70,8 @@ Item {
         objectName: "pannelloCategorie"
         logica: root.schermata.calloutCategorie
         ancora: btnMostra
-        contentItem: ListView { // qmllint disable deferred-property-id
+        contentItem: ListaTendina { // qmllint disable deferred-property-id
             objectName: "listaCategorie"
-            implicitWidth: Misure.littleButtonWidth * 3
-            implicitHeight: contentHeight
             model: root.schermata.categorie
             delegate: IconItemRendererOrvan {
                 id: categoria

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvan
 
 // The tools menu: municipalities, themes, settings, backup.
-Item {
+PaginaOrvan {
     id: root
     required property StrumentiView schermata
 
@@ -52,7 +52,7 @@ Item {
         height: width
         ButtonRoundSkin {
             anchors.fill: parent
-            anchors.margins: Misure.doublePadding * 2
+            anchors.margins: Misure.margine
             icon.source: HelperButtons.getButtonIconUrl(cella.icona)
             icon.width: Math.min(HelperButtons.sizeIcona, width * 0.7)
             icon.height: Math.min(HelperButtons.sizeIcona, height * 0.7)

@@ -6,14 +6,11 @@ import Orvan
 
 // The theme screen: the two colours, each with its preview square and the
 // button of its drop-down picker, then the image part when it is in use.
-Page {
+PaginaOrvan {
     id: root
     required property TemiView schermata
-    readonly property int margine: Misure.doublePadding * 2
+    readonly property int margine: Misure.margine
     readonly property int latoAnteprima: Misure.buttonHeight
-
-    palette.windowText: Colors.coloreLabel
-    background: Rectangle { color: Colors.coloreBackground }
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo

@@ -4,12 +4,10 @@ import Orvan
 
 // The sync settings: the explanation, the desktop program's address and
 // the save button.
-Page {
+PaginaOrvan {
     id: root
     required property ImpostazioniSyncView schermata
-    readonly property int margine: Misure.doublePadding * 2
-
-    background: Rectangle { color: Colors.coloreBackground }
+    readonly property int margine: Misure.margine
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
@@ -23,8 +21,6 @@ Page {
             ToolButtonOrvan {
                 objectName: "home"
                 text: "Home"
-                palette.buttonText: Colors.coloreLabel
-                font.pixelSize: Misure.medLabelSize
                 onClicked: root.schermata.home()
             }
         ]
@@ -48,7 +44,8 @@ Page {
                 font.bold: true
                 textFormat: Text.PlainText
             }
-            TextAreaSkinOrvan {
+            // Fixed text to read, not a field to fill.
+        TextAreaSkinLightOrvan {
                 objectName: "spiegazione"
                 width: parent.width
                 readOnly: true
@@ -65,7 +62,6 @@ Page {
             TextInputSkinOrvan {
                 objectName: "indirizzoServer"
                 width: parent.width
-                coloreContenuto: "white"
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 text: root.schermata.indirizzoServer
                 onTextEdited: root.schermata.indirizzoServer = text
@@ -73,7 +69,6 @@ Page {
             ButtonSkinOrvan {
                 objectName: "salva"
                 width: parent.width
-                height: Misure.buttonHeight
                 font.pixelSize: Misure.medLabelSize
                 text: "Salva"
                 onClicked: root.schermata.salva()

@@ -1,13 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Orvan
 
 // The sync information page: fixed text.
-Page {
+PaginaOrvan {
     id: root
     required property SyncInfoView schermata
-
-    background: Rectangle { color: Colors.coloreBackground }
 
     header: ActionBarSkinOrvan {
         titolo: root.schermata.titolo
@@ -21,11 +18,12 @@ Page {
 
     Flickable {
         anchors.fill: parent
-        anchors.margins: Misure.doublePadding * 2
+        anchors.margins: Misure.margine
         contentHeight: testo.height
         clip: true
 
-        TextAreaSkinOrvan {
+        // Fixed text to read, not a field to fill.
+        TextAreaSkinLightOrvan {
             id: testo
             objectName: "informazioni"
             width: parent.width

@@ -5,20 +5,16 @@ import Orvan
 
 // The sync screen: the first-sync notice, the two options, the sync button
 // and the run's log, newest line first.
-Item {
+PaginaOrvan {
     id: root
     required property SyncView schermata
-    readonly property int margine: Misure.doublePadding * 2
+    readonly property int margine: Misure.margine
 
     component Casella: CheckBoxOrvan {
         font.pixelSize: Misure.littleLabelSize
-        palette.windowText: Colors.coloreLabel
         Layout.fillWidth: true
     }
-    component Azione: ToolButtonOrvan {
-        palette.buttonText: Colors.coloreLabel
-        font.pixelSize: Misure.littleLabelSize
-    }
+    component Azione: ToolButtonOrvan {}
 
     ColumnLayout {
         anchors.fill: parent
@@ -79,7 +75,6 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: root.margine
             Layout.rightMargin: root.margine
-            Layout.preferredHeight: Misure.buttonHeight
             text: root.schermata.syncAbilitato ? "Sincronizza" : "Sincronizzazione in corso…"
             font.pixelSize: Misure.medLabelSize
             enabled: root.schermata.syncAbilitato

@@ -1,0 +1,51 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Orvan
+
+// The list inside a drop-down: as wide as its widest entry needs (every
+// entry is measured, not only the rows on screen) and as tall as its rows,
+// scrolling when the panel has less room. The rows are the user's.
+ListView {
+    id: lista
+    // The font of the rows' captions, to measure them.
+    property font fontVoci: Qt.font({ pixelSize: Misure.medLabelSize })
+    property real larghezzaVoci: 0
+
+    implicitWidth: Math.ceil(larghezzaVoci) + 2 * Misure.margine
+    implicitHeight: contentHeight
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    function rimisura() {
+        let massima = 0
+        for (let i = 0; i < misure.count; ++i) {
+            // The inline type does not survive a cast: read the width by name.
+            const voce = misure.itemAt(i)
+            if (voce)
+                massima = Math.max(massima, voce.larghezza) // qmllint disable type
+        }
+        larghezzaVoci = massima
+    }
+
+    // One measure per entry, drawn nowhere.
+    component Voce: Item {
+        id: voce
+        required property var model
+        readonly property real larghezza: metrica.advanceWidth
+        visible: false
+        TextMetrics {
+            id: metrica
+            font: lista.fontVoci
+            text: voce.model.etichetta !== undefined ? voce.model.etichetta : voce.model.modelData
+        }
+    }
+    Repeater {
+        id: misure
+        model: lista.model
+        delegate: Voce {}
+        onItemAdded: lista.rimisura()
+        onItemRemoved: lista.rimisura()
+    }
+    onFontVociChanged: Qt.callLater(rimisura) // qmllint disable type
+}
