@@ -20,7 +20,8 @@ Item {
 
     // The text's width on one line, measured apart: a wrapping text's own
     // implicit width follows the width it is given.
-    readonly property real larghezzaNaturale: Math.ceil(misura.advanceWidth)
+    // A pixel more than measured: the layout of the drawn text may round up.
+    readonly property real larghezzaNaturale: Math.ceil(misura.advanceWidth) + 1
     implicitWidth: (conIcona ? icona.implicitWidth : 0) + spazio + (conTesto ? larghezzaNaturale : 0)
     // A text wider than the button goes on as many lines as it needs: the
     // button grows to hold them, nothing is cut.

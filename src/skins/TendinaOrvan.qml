@@ -35,34 +35,33 @@ Popup {
     palette.text: Colors.coloreLabel
     font.pixelSize: Misure.medLabelSize
 
+    // Where the control's edge is, in the window; the panel follows its own
+    // size from there.
+    property real yRiferimento: 0
+    readonly property int bordo: Misure.padding
+    x: Math.max(bordo, Math.min(puntaScena - width / 2, (parent ? parent.width : width) - width - bordo))
+    y: puntato ? (sopraAncora ? yRiferimento - freccia - height : yRiferimento + freccia)
+               : Math.max(bordo, ((parent ? parent.height : height) - height) / 2)
+
     function posiziona() {
         if (!parent)
             return
-        const bordo = Misure.padding
         const a = pannello.puntato
-        const altezza = pannello.altezzaDesiderata
         if (!a) {
-            imposta(parent.height - 2 * bordo)
-            x = Math.max(bordo, (parent.width - width) / 2)
-            y = Math.max(bordo, (parent.height - height) / 2)
-            puntaScena = x + width / 2
+            spazio = parent.height - 2 * bordo
+            puntaScena = parent.width / 2
             sopraAncora = false
             return
         }
         const p = a.mapToItem(parent, 0, 0)
         const sotto = parent.height - (p.y + a.height) - freccia - bordo
         const sopra = p.y - freccia - bordo
+        const altezza = pannello.altezzaDesiderata
         const giu = altezza <= sotto || (altezza > sopra && sotto >= sopra)
-        imposta(Math.max(0, giu ? sotto : sopra))
+        spazio = Math.max(0, giu ? sotto : sopra)
         puntaScena = p.x + a.width / 2
-        x = Math.max(bordo, Math.min(puntaScena - width / 2, parent.width - width - bordo))
-        y = giu ? p.y + a.height + freccia : p.y - freccia - height
+        yRiferimento = giu ? p.y + a.height : p.y
         sopraAncora = !giu
-    }
-    // A new room only when it changes the height: the content is not laid out again for nothing.
-    function imposta(stanza: real) {
-        if (Math.min(altezzaDesiderata, stanza) !== Math.min(altezzaDesiderata, spazio))
-            spazio = stanza
     }
     // A panel belongs to its control's screen: it goes when that screen does.
     Connections {
@@ -74,7 +73,6 @@ Popup {
     }
     onAboutToShow: posiziona()
     onOpened: posiziona()
-    onWidthChanged: if (visible) posiziona()
     onAltezzaDesiderataChanged: if (visible) posiziona()
 
     background: Item {

@@ -180,6 +180,31 @@ void AppFinestra::trascinaFermo(QPoint da, QPoint a, int passi)
     rilascia(a, tocco());
 }
 
+bool AppFinestra::portaInVista(const QQuickItem *item)
+{
+    if (!item)
+        return false;
+    const QQuickItem *vista = item->parentItem();
+    while (vista && !vista->inherits("QQuickFlickable"))
+        vista = vista->parentItem();
+    const auto inVista = [&] {
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF v = vista ? vista->mapRectToScene(QRectF(0, 0, vista->width(), vista->height()))
+                               : QRectF(0, 0, finestra->width(), finestra->height());
+        return v.contains(r);
+    };
+    for (int volta = 0; vista && volta < 8 && !inVista(); ++volta) {
+        const QRectF v = vista->mapRectToScene(QRectF(0, 0, vista->width(), vista->height()));
+        const bool sotto = item->mapToScene(QPointF(0, item->height())).y() > v.bottom();
+        const int corsa = int(v.height() / 3);
+        const QPoint da(int(v.left()) + 10, int(v.center().y()) + (sotto ? corsa / 2 : -corsa / 2));
+        trascinaFermo(da, da + QPoint(0, sotto ? -corsa : corsa));
+        if (!QTest::qWaitFor([&] { return !vista->property("moving").toBool(); }))
+            return false;
+    }
+    return inVista();
+}
+
 bool AppFinestra::scrivi(QQuickItem *campo, const QString &testo)
 {
     if (!clic(campo))

@@ -85,6 +85,10 @@ struct AppFinestra
     // there and stops, without the flick a quick release starts.
     void trascinaFermo(QPoint da, QPoint a, int passi = 10);
 
+    // Drags the nearest scrolling view that holds the item, near its left
+    // edge, until the whole item is in sight; false when it never gets there.
+    bool portaInVista(const QQuickItem *item);
+
     // Types the text into the item with real key events, after a click on it.
     bool scrivi(QQuickItem *campo, const QString &testo);
 
