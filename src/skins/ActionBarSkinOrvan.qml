@@ -38,14 +38,21 @@ ToolBar {
             Layout.alignment: Qt.AlignVCenter
             spacing: Misure.doublePadding
         }
+        // A title too long for its room goes on a second line, then takes a
+        // smaller size, down to the little label's, before it is cut.
         Label {
             objectName: "titolo"
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
+            Layout.fillHeight: true
             Layout.leftMargin: zonaNavigazione.implicitWidth > 0 ? Misure.margine : 0
             Layout.rightMargin: zonaAzioni.implicitWidth > 0 ? Misure.margine : 0
             text: barra.titolo
             textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Misure.littleLabelSize
             elide: Text.ElideRight
             color: Colors.coloreLabel
             font.pixelSize: Misure.medLabelSize

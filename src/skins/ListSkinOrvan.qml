@@ -62,6 +62,7 @@ Control {
         objectName: "vista"
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        IndicatoreScorrimento { vista: lista.vista }
     }
 
     Rectangle {

@@ -54,9 +54,16 @@ PaginaOrvan {
             Label {
                 objectName: "lblDescrizione"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: root.schermata.descrizione
                 textFormat: Text.PlainText
+                // A long day's name goes on two lines, then a size smaller.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Misure.littleLabelSize
                 elide: Text.ElideRight
                 color: Colors.coloreLabel
                 font.pixelSize: Misure.medLabelSize

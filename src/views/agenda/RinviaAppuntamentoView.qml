@@ -100,6 +100,7 @@ PaginaOrvan {
         signal toccato()
         Layout.fillWidth: true
         readOnly: true
+        modificabile: enabled
         MouseArea {
             anchors.fill: parent
             onClicked: campo.toccato()

@@ -85,6 +85,10 @@ PaginaOrvan {
                 onClicked: root.schermata.annullaAccesso()
             }
             BusyIndicator {
+                // Its marks in the label colour, at a finger's size.
+                implicitWidth: Misure.altezzaTocco
+                implicitHeight: Misure.altezzaTocco
+                palette.dark: Colors.coloreLabel
                 objectName: "bi"
                 Layout.alignment: Qt.AlignHCenter
                 running: visible

@@ -92,6 +92,10 @@ PaginaOrvan {
                 font.pixelSize: Misure.littleLabelSize
             }
             BusyIndicator {
+                // Its marks in the label colour, at a finger's size.
+                implicitWidth: Misure.altezzaTocco
+                implicitHeight: Misure.altezzaTocco
+                palette.dark: Colors.coloreLabel
                 objectName: "busy"
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: visible
