@@ -47,7 +47,8 @@ Tumbler {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: Colors.coloreLabel
-        opacity: 1.0 - Math.abs(Tumbler.displacement) / (rullo.visibleItemCount / 2)
+        // The items off the middle fade, but no further than their text still reads.
+        opacity: Math.max(0.55, 1.0 - Math.abs(Tumbler.displacement) / (rullo.visibleItemCount / 2))
         font.pixelSize: Misure.bigLabelSize
     }
 }
