@@ -112,8 +112,8 @@ awk -v mappa="$mappa" -v elenco="$elenco" '
   function dichiara(tipo, livello, file) {
     if (!(tipo in tipoLivello) || livello < tipoLivello[tipo]) { tipoLivello[tipo] = livello; tipoFile[tipo] = file }
   }
-  # Every capitalised name outside strings and comments that is one of the module s types.
-  function leggiQml(file,   da, riga, nr, commento, s, parola, prima, visti) {
+  # Every capitalised name, outside strings and comments, that is a type of the module.
+  function leggiQml(file,   da, riga, nr, commento, s, parola, visti) {
     da = livelloDi(file)
     if (!da) { segnala(file, "", senzaLivello(file)); return }
     nr = 0; commento = 0
