@@ -286,7 +286,3 @@ int Agenda::getAltezzaGriglia()
     return stato().altezza;
 }
 
-void Agenda::resetPerTest()
-{
-    Singleton<Stato>::elimina();
-}

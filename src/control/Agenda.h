@@ -96,6 +96,4 @@ public:
     [[nodiscard]] static int getLarghezzaGriglia();
     [[nodiscard]] static int getLatoCella();
     [[nodiscard]] static int getAltezzaGriglia();
-
-    static void resetPerTest();
 };

@@ -67,11 +67,6 @@ QStringList AgendaMeseView::getGiorniSettimana()
             QStringLiteral("Ven"), QStringLiteral("Sab"), QStringLiteral("Dom")};
 }
 
-QUrl AgendaMeseView::getIconaLista()
-{
-    return Icone::getUrlActionBar(QStringLiteral("cerca"));
-}
-
 QUrl AgendaMeseView::getIconaNuovo()
 {
     return Icone::getUrlActionBar(QStringLiteral("nuovo"));

@@ -37,7 +37,6 @@ class AgendaMeseView : public Schermata
     Q_PROPERTY(int thresold2 READ getThresold2 CONSTANT)
     Q_PROPERTY(int durataMove READ getDurataMove CONSTANT)
     Q_PROPERTY(int durataFade READ getDurataFade CONSTANT)
-    Q_PROPERTY(QUrl iconaLista READ getIconaLista CONSTANT)
     Q_PROPERTY(QUrl iconaNuovo READ getIconaNuovo CONSTANT)
 
 public:
@@ -65,7 +64,6 @@ public:
     [[nodiscard]] Effetto getEffetto() const { return m_effetto; }
     [[nodiscard]] static int getDurataMove() { return DURATA_MOVE; }
     [[nodiscard]] static int getDurataFade() { return DURATA_FADE; }
-    [[nodiscard]] static QUrl getIconaLista();
     [[nodiscard]] static QUrl getIconaNuovo();
     [[nodiscard]] int getThresold1() const { return m_thresold1; }
     [[nodiscard]] int getThresold2() const { return m_thresold2; }
