@@ -9,6 +9,7 @@
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
+#include "database/Transazione.h"
 #include "objects/ListaDBObject.h"
 #include "objects/Modifica.h"
 
@@ -158,25 +159,12 @@ void DBObject::elimina()
     if (!isEliminabile())
         throw EccezioneUtente(M::m(ERRORE_NON_ELIMINABILE));
     ResolverGenerico &resolver = ResolverGenerico::getInstance();
-    const bool mia = resolver.beginTransaction();
-    try {
-        eliminaSottoliste();
-        resolver.eseguiQueryUpdate(QStringLiteral("DELETE FROM ") + resolver.getTabella(getTipoBean())
-                                       + QStringLiteral(" WHERE id = ?"),
-                                   {getId()});
-        if (mia)
-            resolver.commitTransazione();
-    } catch (...) {
-        if (mia) {
-            try {
-                resolver.rollbackTransazione();
-            } catch (const std::exception &e) {
-                // The first failure is the one to report.
-                qCDebug(logOggetti).noquote() << EccezioneUtente::da(e).getMessage();
-            }
-        }
-        throw;
-    }
+    Transazione transazione(resolver);
+    eliminaSottoliste();
+    resolver.eseguiQueryUpdate(QStringLiteral("DELETE FROM ") + resolver.getTabella(getTipoBean())
+                                   + QStringLiteral(" WHERE id = ?"),
+                               {getId()});
+    transazione.conferma();
 }
 
 // ---- Statements
