@@ -12,6 +12,7 @@
 #include "database/GeneratoreChiavi.h"
 #include "database/Resolver.h"
 #include "database/SchemaOrvan.h"
+#include "objects/Comune.h"
 
 #include <QDir>
 #include <QFile>
@@ -391,7 +392,7 @@ private slots:
     {
         QStringList fixture{crea(QStringLiteral("informazioni"), QStringLiteral("(versione BIGINT)")), versione(140406)};
         fixture += correnti({QStringLiteral("fasi"), QStringLiteral("comuni")});
-        fixture << crea(QStringLiteral("Comuni"), SchemaOrvan::COMUNI)
+        fixture << crea(QStringLiteral("Comuni"), Comune::getQueryTabella())
                 << QStringLiteral("INSERT INTO Comuni (id, ts, citta) VALUES ('1', 0, 'Siena')");
         scriviFixture(fixture);
         ListenerRegistro ascolto;
