@@ -64,9 +64,8 @@ public:
     [[nodiscard]] QStringList getNomi() const;
     [[nodiscard]] QString getNomeCorrente() const { return m_pila.isEmpty() ? QString() : m_pila.last().nome; }
     [[nodiscard]] QVariant getDatiCorrenti() const { return m_pila.isEmpty() ? QVariant() : m_pila.last().dati; }
-    // Every registered screen name, sorted, and the page of one.
+    // Every registered screen name, sorted.
     [[nodiscard]] QStringList getRegistrate() const;
-    [[nodiscard]] QUrl getQml(const QString &nome) const { return m_registro.value(nome).qml; }
 
     // The window tells which page shows the current screen: a screen that is
     // covered or popped then lives on until its page is gone, so the page can

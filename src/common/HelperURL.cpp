@@ -85,19 +85,9 @@ void HelperURL::setTimeout(int ms)
     timeoutMs() = qMax(1, ms);
 }
 
-int HelperURL::getTimeout()
-{
-    return timeoutMs();
-}
-
 void HelperURL::setLimiteRisposta(qint64 byte)
 {
     limiteRisposta() = qMax<qint64>(1, byte);
-}
-
-qint64 HelperURL::getLimiteRisposta()
-{
-    return limiteRisposta();
 }
 
 void HelperURL::resetPerTest()

@@ -80,10 +80,8 @@ public:
     static QNetworkAccessManager *reteCondivisa();
     // Quiet time (no byte moving) after which a request is given up, at least 1 ms.
     static void setTimeout(int ms);
-    [[nodiscard]] static int getTimeout();
     // Largest reply body accepted; a larger one is cut off and reported as a failure.
     static void setLimiteRisposta(qint64 byte);
-    [[nodiscard]] static qint64 getLimiteRisposta();
     static void resetPerTest();
 
     // The Italian words for a transport failure; Qt's own text goes to the trace.

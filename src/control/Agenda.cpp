@@ -9,6 +9,7 @@
 #include "database/ConnessioneDB.h"
 #include "database/IstruzioneDB.h"
 #include "database/ResolverGenerico.h"
+#include "database/Transazione.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "objects/Appuntamento.h"
 #include "objects/ListaDBObject.h"
@@ -192,6 +193,52 @@ QDateTime Agenda::getPreavvisoCopia(const Appuntamento &evento, const QDateTime 
     return copia;
 }
 
+Agenda::DurataRinvio Agenda::getDurataRinvio(const Appuntamento &evento)
+{
+    const QTime inizio = evento.getDataInizio().toLocalTime().time();
+    const QTime fine = evento.getOraFine().toLocalTime().time();
+    return {fine.hour() - inizio.hour(), fine.minute() - inizio.minute()};
+}
+
+QDateTime Agenda::getFineRinvio(const QDateTime &inizio, DurataRinvio durata)
+{
+    // Clock arithmetic on the local calendar: across a daylight-saving change
+    // the copy ends at the same clock time.
+    const QDateTime locale = inizio.toLocalTime();
+    const int minuti = locale.time().hour() * 60 + locale.time().minute() + durata.ore * 60 + durata.minuti;
+    const int giorni = minuti >= 0 ? minuti / 1440 : -((1439 - minuti) / 1440);
+    const int resto = minuti - giorni * 1440;
+    return HelperDate::componi(locale.date().addDays(giorni), QTime(resto / 60, resto % 60));
+}
+
+std::shared_ptr<Appuntamento> Agenda::rinvia(Appuntamento &evento, const QDateTime &inizio, DurataRinvio durata,
+                                             const QString &descrizione)
+{
+    auto copia = std::make_shared<Appuntamento>();
+    copia->setDescrizione(descrizione);
+    copia->setDataInizio(inizio);
+    copia->setOraFine(getFineRinvio(inizio, durata));
+    // The reminder comes with the event, as far ahead of the new start.
+    copia->setDataPreavviso(getPreavvisoCopia(evento, inizio));
+    copia->copiaCollegamenti(evento);
+    // Both or neither: a postponed event without its copy would vanish from
+    // the lawyer's future days.
+    const bool giaRinviato = evento.isRinviato();
+    try {
+        Transazione transazione(ResolverGenerico::getInstance());
+        if (!giaRinviato) {
+            evento.setRinviato(true);
+            evento.salva();
+        }
+        copia->salva();
+        transazione.conferma();
+    } catch (...) {
+        evento.setRinviato(giaRinviato);
+        throw;
+    }
+    return copia;
+}
+
 void Agenda::setMeseMostrato(const QDateTime &datiSchermata, const QDateTime &mese)
 {
     stato().datiMeseMostrato = datiSchermata;
@@ -239,7 +286,3 @@ int Agenda::getAltezzaGriglia()
     return stato().altezza;
 }
 
-void Agenda::resetPerTest()
-{
-    Singleton<Stato>::elimina();
-}

@@ -49,6 +49,26 @@ public:
     // across a daylight-saving change; the date 0 when the event has none.
     [[nodiscard]] static QDateTime getPreavvisoCopia(const Appuntamento &evento, const QDateTime &nuovoInizio);
 
+    // The clock difference of an event's end from its start, in hours and in
+    // minutes: the days of start and end play no part, and either may be
+    // negative (09:45 to 10:15 is +1 hour and -30 minutes).
+    struct DurataRinvio
+    {
+        int ore = 0;
+        int minuti = 0;
+    };
+    [[nodiscard]] static DurataRinvio getDurataRinvio(const Appuntamento &evento);
+    // The end of a copy that starts at inizio: that difference added on the
+    // local clock, a negative minute difference borrowing from the hours.
+    [[nodiscard]] static QDateTime getFineRinvio(const QDateTime &inizio, DurataRinvio durata);
+    // Postpones the event: a new event at inizio with the description, the
+    // end from the difference, the event's category, case file and place and
+    // the notice of getPreavvisoCopia; the event marked postponed (not
+    // written again when it already is). Both saves or neither: on a failure
+    // the event is as it was. Returns the saved copy.
+    static std::shared_ptr<Appuntamento> rinvia(Appuntamento &evento, const QDateTime &inizio, DurataRinvio durata,
+                                                const QString &descrizione);
+
     // The grid's statement: the start of each event starting from ?1 to ?2
     // inclusive, and 1 when its category is ?3 (0, or null without one).
     [[nodiscard]] static QString queryGriglia();
@@ -76,6 +96,4 @@ public:
     [[nodiscard]] static int getLarghezzaGriglia();
     [[nodiscard]] static int getLatoCella();
     [[nodiscard]] static int getAltezzaGriglia();
-
-    static void resetPerTest();
 };

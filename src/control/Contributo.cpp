@@ -81,11 +81,6 @@ const ListaRiduzioni &ContributoRiduzione::getRiduzioni()
     return *c.riduzioni;
 }
 
-void ContributoRiduzione::resetPerTest()
-{
-    cache().riduzioni.reset();
-}
-
 // ---- GestoreContributo
 
 const QList<std::shared_ptr<ContributoUnificato>> &GestoreContributo::righe()
@@ -96,11 +91,6 @@ const QList<std::shared_ptr<ContributoUnificato>> &GestoreContributo::righe()
             FILE_TABELLA, QStringLiteral("SELECT * FROM contributo ORDER BY classe,id"),
             Definizioni::CONTRIBUTOUNIFICATO);
     return *c.righe;
-}
-
-void GestoreContributo::resetPerTest()
-{
-    cache().righe.reset();
 }
 
 QStringList GestoreContributo::getClassi()

@@ -43,7 +43,6 @@ public:
     // Every variation in id order, read at the first call; the same list
     // afterwards. A failed read keeps nothing and throws.
     static const QList<std::shared_ptr<ContributoRiduzione>> &getRiduzioni();
-    static void resetPerTest();
 
     [[nodiscard]] double getAumento() const { return _aumento; }
     // The check box label: "+50% D", "-30% D", "+12,5% D".
@@ -85,7 +84,6 @@ public:
     // "Esente" for 0, otherwise the fee with two decimals and " €".
     static QString calcolaString(const QString &classe, const QString &dettaglio, const QString &valore,
                                  const ListaRiduzioni &riduzioni = {});
-    static void resetPerTest();
 
 private:
     static constexpr double VALOREMAX = 2000000000;

@@ -92,11 +92,6 @@ const QList<std::shared_ptr<DannoTabella>> &DannoTabella::getTabelle()
     return *c.tabelle;
 }
 
-void DannoTabella::resetPerTest()
-{
-    cache().tabelle.reset();
-}
-
 // ---- DannoBiologico
 
 int DannoBiologico::getTipoBean() const
@@ -112,14 +107,6 @@ void DannoBiologico::getFromRS(const Riga &riga)
     _puntodanno = getReale(riga, u"puntodanno");
     _aumentopersonalizzato = getReale(riga, u"aumentopersonalizzato");
     _demoltiplicatore = getReale(riga, u"demoltiplicatore");
-}
-
-void DannoBiologico::resetPerTest()
-{
-    auto &c = cache();
-    c.puntiPerNome.clear();
-    c.lista.reset();
-    c.descrizione.clear();
 }
 
 const Righe &DannoBiologico::getDanniBiologici(const QString &nome)

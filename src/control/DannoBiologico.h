@@ -15,7 +15,6 @@ public:
 
     // The rows of "tabelladanno", read at the first call; a failed read keeps nothing.
     static const QList<std::shared_ptr<DannoTabella>> &getTabelle();
-    static void resetPerTest();
 
     [[nodiscard]] QString getDescrizione() const { return _descrizione; }
     [[nodiscard]] QString getTabellaDanno() const { return _tabelladanno; }
@@ -59,7 +58,6 @@ public:
     // Point value x points x age reducer, the fraction dropped, then the
     // personalised increase (a fraction, at most the table's cap).
     static double getImportoDanno(int eta, int punti, double aumento);
-    static void resetPerTest();
 
     [[nodiscard]] double getPuntoBiologico() const { return _puntobiologico; }
     [[nodiscard]] double getAumento() const { return _aumento; }

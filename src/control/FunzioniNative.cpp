@@ -2,6 +2,7 @@
 #include "control/FunzioniNative.h"
 
 #include "common/Log.h"
+#include "common/Singleton.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "eccezioni/GestoreEccezioni.h"
 
@@ -11,10 +12,14 @@
 #include <QUrl>
 
 namespace {
+struct Attivo
+{
+    bool attivo = false;
+};
+
 bool &statoAttivo()
 {
-    static bool s = false;
-    return s;
+    return Singleton<Attivo>::get().attivo;
 }
 
 bool sistemaMobile()

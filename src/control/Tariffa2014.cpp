@@ -112,11 +112,6 @@ const QList<std::shared_ptr<Tariffa2014>> &Tariffa2014::getTariffe2014()
     return *c.tariffe;
 }
 
-void Tariffa2014::resetPerTest()
-{
-    cache().tariffe.reset();
-}
-
 QStringList Tariffa2014::getClassi()
 {
     return {GIUDIZIO_CIVILE, GIUDIZIO_PENALE};
@@ -188,11 +183,6 @@ const QList<std::shared_ptr<Tariffa2014Variazione>> &Tariffa2014Variazione::getV
             Tariffa2014::FILE_TABELLA, QStringLiteral("SELECT * FROM aumenti ORDER BY id ASC"),
             Definizioni::TARIFFA2014VARIAZIONE);
     return *c.variazioni;
-}
-
-void Tariffa2014Variazione::resetPerTest()
-{
-    cache().variazioni.reset();
 }
 
 QString Tariffa2014Variazione::getDescrizione() const

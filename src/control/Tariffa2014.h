@@ -82,7 +82,6 @@ public:
     static QStringList getClassi();
     static QStringList getDescrizioni(const QString &classe);
     static QList<std::shared_ptr<Tariffa2014>> getScaglioni(const QString &classe, const QString &descrizione);
-    static void resetPerTest();
 
     [[nodiscard]] double getValoreMin() const { return _valoremin; }
     [[nodiscard]] double getValoreMax() const { return _valoremax; }
@@ -127,7 +126,6 @@ class Tariffa2014Variazione : public DBObject
 {
 public:
     static const QList<std::shared_ptr<Tariffa2014Variazione>> &getVariazioni();
-    static void resetPerTest();
 
     [[nodiscard]] double getValoreMin() const { return _valoremin; }
     [[nodiscard]] double getValoreMax() const { return _valoremax; }

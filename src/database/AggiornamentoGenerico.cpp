@@ -5,6 +5,7 @@
 #include "common/DefinizioniCommon.h"
 #include "common/Singleton.h"
 #include "database/ResolverGenerico.h"
+#include "database/Transazione.h"
 #include "eccezioni/GestoreEccezioni.h"
 
 AggiornamentoGenerico::AggiornamentoGenerico() : m_vivo(std::make_shared<int>(0)) {}
@@ -107,7 +108,6 @@ void AggiornamentoGenerico::applicaAggiornamentiForniti(const Istruzioni &istruz
     m_istruzioni = istruzioni;
     m_indice = 0;
     m_inAttesa = false;
-    m_transazionePropria = false;
     m_versioneSenzaBuchi.reset();
     ++m_esecuzione;
     prosegui();
@@ -127,13 +127,20 @@ void AggiornamentoGenerico::prosegui()
 {
     ResolverGenerico &resolver = ResolverGenerico::getInstance();
     const qsizetype totale = m_istruzioni.size();
+    // One version in one transaction: a version that fails goes back whole
+    // before anyone is asked anything.
+    std::optional<Transazione> versione;
+    const auto fallisci = [&](const QString &istruzione) {
+        versione.reset();
+        fallito(istruzione);
+    };
     while (m_indice < totale) {
         const QString testo = m_istruzioni.at(m_indice).testo;
         try {
             if (isInizioVersione(m_indice))
-                m_transazionePropria = resolver.beginTransaction();
+                versione.emplace(resolver);
         } catch (const std::exception &) {
-            fallito(testo);
+            fallisci(testo);
             return;
         }
         m_listener->info(M::m(M::AGGIORNAMENTOGENERICO_AGGIORNAMENTO) + QLatin1Char(' ') + QString::number(m_indice + 1)
@@ -148,18 +155,18 @@ void AggiornamentoGenerico::prosegui()
                                            {*m_versioneSenzaBuchi});
         } catch (const std::exception &e) {
             GestoreEccezioni::gestisciEccezioneNascosta(e);
-            fallito(testo);
+            fallisci(testo);
             return;
         }
-        if (isFineVersione(m_indice) && m_transazionePropria) {
+        if (isFineVersione(m_indice) && versione) {
             try {
-                resolver.commitTransazione();
+                versione->conferma();
             } catch (const std::exception &e) {
                 GestoreEccezioni::gestisciEccezioneNascosta(e);
-                fallito(QStringLiteral("COMMIT"));
+                fallisci(QStringLiteral("COMMIT"));
                 return;
             }
-            m_transazionePropria = false;
+            versione.reset();
         }
         ++m_indice;
     }
@@ -168,11 +175,6 @@ void AggiornamentoGenerico::prosegui()
 
 void AggiornamentoGenerico::fallito(const QString &istruzione)
 {
-    // The version goes back whole before anyone is asked anything.
-    if (m_transazionePropria) {
-        GestoreEccezioni::proteggi([] { ResolverGenerico::getInstance().rollbackTransazione(); });
-        m_transazionePropria = false;
-    }
     m_listener->info(M::m(M::AGGIORNAMENTOGENERICO_ERRORE_ISTRUZIONE) + QStringLiteral(": ") + istruzione);
     m_richiestaGUI = true;
     m_inAttesa = true;

@@ -72,7 +72,6 @@ private:
     RiferimentoListener m_listener;
     Istruzioni m_istruzioni;
     qsizetype m_indice = 0;
-    bool m_transazionePropria = false;
     bool m_inAttesa = false;
     int m_esecuzione = 0;
     // Set once a version failed and the run went on: the version stored then.

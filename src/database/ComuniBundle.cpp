@@ -4,6 +4,7 @@
 #include "common/Definizioni.h"
 #include "common/Log.h"
 #include "database/ResolverGenerico.h"
+#include "database/Transazione.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "eccezioni/GestoreEccezioni.h"
 
@@ -53,15 +54,11 @@ void ComuniBundle::setComuniBundleAsync()
 void ComuniBundle::setComuniBundle()
 {
     auto &resolver = ResolverGenerico::getInstance();
-    resolver.beginTransaction();
-    try {
-        for (const Riga &r : righe())
-            resolver.eseguiQueryUpdate(istruzione(), {r.id, r.citta, r.cap, r.provincia, r.codicefiscale});
-        resolver.commitTransazione();
-    } catch (...) {
-        resolver.rollbackTransazione();
-        throw;
-    }
+    // All rows or none: a table left half full would never be seeded again.
+    Transazione transazione(resolver, Transazione::QualsiasiAperta);
+    for (const Riga &r : righe())
+        resolver.eseguiQueryUpdate(istruzione(), {r.id, r.citta, r.cap, r.provincia, r.codicefiscale});
+    transazione.conferma();
 }
 
 void ComuniBundle::run()

@@ -20,11 +20,6 @@ TestVari &TestVari::getInstance()
     return Singleton<TestVari>::get();
 }
 
-bool TestVari::isInstallato()
-{
-    return Singleton<TestVari>::esiste();
-}
-
 void TestVari::setInstance(std::unique_ptr<TestVari> hook)
 {
     Singleton<TestVari>::set(std::move(hook));

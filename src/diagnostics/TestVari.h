@@ -17,7 +17,6 @@ public:
     ~TestVari() override = default;
 
     static TestVari &getInstance();
-    static bool isInstallato();
     static void setInstance(std::unique_ptr<TestVari> hook);
     static void resetPerTest();
 

@@ -7,6 +7,7 @@
 #include "common/HelperXML.h"
 #include "common/Orologio.h"
 #include "database/ResolverGenerico.h"
+#include "objects/CampiRecord.h"
 #include "objects/Comune.h"
 #include "objects/Pratica.h"
 
@@ -15,23 +16,10 @@
 #include <string>
 
 namespace {
-const QStringList &colonne()
-{
-    static const QStringList c{QStringLiteral("ts"),         QStringLiteral("descrizione"),      QStringLiteral("completato"),
-                               QStringLiteral("datainizio"), QStringLiteral("datafine"),         QStringLiteral("datapreavviso"),
-                               QStringLiteral("datacompletamento"), QStringLiteral("autorita"), QStringLiteral("luogo"),
-                               QStringLiteral("categoria"),  QStringLiteral("pratica"),          QStringLiteral("rinviato")};
-    return c;
-}
-
-QDateTime oDataZero(const QDateTime &d)
-{
-    return d.isValid() ? d : QDateTime::fromMSecsSinceEpoch(0);
-}
-
 // A received start: junk stays "no start", so the save refuses it.
-QDateTime inizioRicevuto(double ms)
+QDateTime inizioRicevuto(const ElementoXML &e, const QString &nome)
 {
+    const double ms = HelperXML::getNumber(e, nome);
     if (!std::isfinite(ms))
         return {};
     return QDateTime::fromMSecsSinceEpoch(DBObject::millisecondi(ms));
@@ -77,12 +65,28 @@ Appuntamento::Appuntamento()
     _dataFine.setMillisecondi(inizio + qint64(3600) * 1000);
 }
 
-QString Appuntamento::getQueryTabella()
+const TabellaCampi &Appuntamento::campi()
 {
-    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, descrizione VARCHAR(255), completato SMALLINT, "
-                          "datainizio BIGINT, datafine BIGINT, datapreavviso BIGINT, datacompletamento BIGINT, "
-                          "autorita VARCHAR(255), luogo VARCHAR(50), categoria VARCHAR(50), pratica VARCHAR(50), "
-                          "rinviato SMALLINT)");
+    using C = CampoDi<Appuntamento>;
+    // Received values are taken as they come, without the setters' cuts.
+    static const TabellaCampiDi<Appuntamento> tabella(
+        Definizioni::TABELLAAPPUNTAMENTI, XML_ROOT,
+        {
+            C::testo(QStringLiteral("descrizione"), XML_DESCRIZIONE, &Appuntamento::_descrizione, 255),
+            C::flag(QStringLiteral("completato"), XML_COMPLETATO, &Appuntamento::_completato),
+            C::data(QStringLiteral("datainizio"), XML_DATAINIZIO, &Appuntamento::_dataInizio).ricevuto(inizioRicevuto),
+            C::data(QStringLiteral("datafine"), XML_DATAFINE, &Appuntamento::_dataFine),
+            C::data(QStringLiteral("datapreavviso"), XML_DATAPREAVVISO, &Appuntamento::_dataPreavviso),
+            C::data(QStringLiteral("datacompletamento"), XML_DATACOMPLETAMENTO, &Appuntamento::_dataCompletamento),
+            // An authority's id, cut as the other ids are, in a column made wider.
+            C::testo(QStringLiteral("autorita"), XML_AUTORITA, &Appuntamento::_autorita, 255).tagliatoA(50),
+            C::testo(QStringLiteral("luogo"), XML_LUOGO, &Appuntamento::_idLuogo, 50),
+            C::testo(QStringLiteral("categoria"), XML_CATEGORIA, &Appuntamento::_categoria, 50),
+            C::testo(QStringLiteral("pratica"), XML_PRATICA, &Appuntamento::_idPratica, 50),
+            C::flag(QStringLiteral("rinviato"), XML_RINVIATO, &Appuntamento::_rinviato),
+        },
+        {.tagliaRicevuti = false});
+    return tabella;
 }
 
 int Appuntamento::getTipoBean() const
@@ -94,12 +98,12 @@ int Appuntamento::getTipoBean() const
 
 void Appuntamento::setDescrizione(const QString &descrizione)
 {
-    cambiaTesto(_descrizione, descrizione, 255);
+    imposta(&Appuntamento::_descrizione, descrizione);
 }
 
 void Appuntamento::setCompletato(bool completato)
 {
-    cambia(_completato, completato);
+    imposta(&Appuntamento::_completato, completato);
 }
 
 void Appuntamento::setDataInizio(const QDateTime &data)
@@ -116,44 +120,43 @@ void Appuntamento::setDataInizio(const QDateTime &data)
 
 void Appuntamento::setDataPreavviso(const QDateTime &data)
 {
-    controllaModifica(_dataPreavviso, data);
-    _dataPreavviso = oDataZero(data);
+    imposta(&Appuntamento::_dataPreavviso, data);
 }
 
 void Appuntamento::setOraFine(const QDateTime &data)
 {
+    // No end stays none: the save then gives the shortest duration.
     cambia(_dataFine, data);
 }
 
 void Appuntamento::setDataCompletamento(const QDateTime &data)
 {
-    controllaModifica(_dataCompletamento, data);
-    _dataCompletamento = oDataZero(data);
+    imposta(&Appuntamento::_dataCompletamento, data);
 }
 
 void Appuntamento::setCategoria(const QString &categoria)
 {
-    cambiaTesto(_categoria, categoria, 50);
+    imposta(&Appuntamento::_categoria, categoria);
 }
 
 void Appuntamento::setRinviato(bool rinviato)
 {
-    cambia(_rinviato, rinviato);
+    imposta(&Appuntamento::_rinviato, rinviato);
 }
 
 void Appuntamento::setAutorita(const QString &id)
 {
-    cambiaTesto(_autorita, id, 50);
+    imposta(&Appuntamento::_autorita, id);
 }
 
 void Appuntamento::setIdLuogo(const QString &id)
 {
-    cambiaTesto(_idLuogo, id, 50);
+    imposta(&Appuntamento::_idLuogo, id);
 }
 
 void Appuntamento::setIdPratica(const QString &id)
 {
-    cambiaTesto(_idPratica, id, 50);
+    imposta(&Appuntamento::_idPratica, id);
 }
 
 void Appuntamento::setLuogo(const Comune *comune)
@@ -206,7 +209,7 @@ QString Appuntamento::toString() const
            + _descrizione;
 }
 
-// ---- Save rules and rows
+// ---- Save rules
 
 void Appuntamento::controllaSalvataggio()
 {
@@ -217,74 +220,4 @@ void Appuntamento::controllaSalvataggio()
     const QDateTime minima = _dataInizio.data().addSecs(qint64(DURATA_MINIMA) * 60);
     if (!_dataFine.isValid() || _dataFine.millisecondi() < minima.toMSecsSinceEpoch())
         setOraFine(minima);
-}
-
-QString Appuntamento::getQueryInsert() const
-{
-    return queryInsert(Definizioni::TABELLAAPPUNTAMENTI, colonne());
-}
-
-QString Appuntamento::getQueryUpdate() const
-{
-    return queryUpdate(Definizioni::TABELLAAPPUNTAMENTI, colonne());
-}
-
-void Appuntamento::setCampiStatement(QVariantList &p) const
-{
-    p << millisecondi(getNuovoTimestamp()) << _descrizione << (_completato ? 1 : 0) << millisecondi(_dataInizio)
-      << millisecondi(_dataFine) << millisecondi(_dataPreavviso) << millisecondi(_dataCompletamento) << _autorita
-      << _idLuogo << _categoria << _idPratica << (_rinviato ? 1 : 0);
-}
-
-void Appuntamento::getFromRS(const Riga &r)
-{
-    // Straight from the row, cut as the setters cut; the dates keep their
-    // milliseconds until read. The stored notice date is the one that
-    // remains, as when the start is set first. A record just read is unchanged.
-    DBObject::getFromRS(r);
-    _descrizione = limita(getStringa(r, u"descrizione"), 255);
-    _completato = getBoolean(r, u"completato");
-    _dataInizio.setMillisecondi(getMillisecondi(r, u"datainizio"));
-    _dataFine.setMillisecondi(getMillisecondi(r, u"datafine"));
-    _dataPreavviso.setMillisecondi(getMillisecondi(r, u"datapreavviso"));
-    _dataCompletamento.setMillisecondi(getMillisecondi(r, u"datacompletamento"));
-    _autorita = limita(getStringa(r, u"autorita"), 50);
-    _idLuogo = limita(getTestoId(r, u"luogo"), 50);
-    _categoria = limita(getStringa(r, u"categoria"), 50);
-    _idPratica = limita(getTestoId(r, u"pratica"), 50);
-    _rinviato = getBoolean(r, u"rinviato");
-    _modificato = false;
-}
-
-void Appuntamento::getFromXML(const ElementoXML &e)
-{
-    DBObject::getFromXML(e);
-    // Received values are taken as they come, without the setters' cuts.
-    _descrizione = HelperXML::getString(e, XML_DESCRIZIONE);
-    _categoria = HelperXML::getString(e, XML_CATEGORIA);
-    _autorita = HelperXML::getString(e, XML_AUTORITA);
-    _idLuogo = HelperXML::getString(e, XML_LUOGO);
-    _idPratica = HelperXML::getString(e, XML_PRATICA);
-    _completato = HelperXML::getBoolean(e, XML_COMPLETATO);
-    _rinviato = HelperXML::getBoolean(e, XML_RINVIATO);
-    _dataInizio = inizioRicevuto(HelperXML::getNumber(e, XML_DATAINIZIO));
-    _dataPreavviso = dataDa(HelperXML::getNumber(e, XML_DATAPREAVVISO));
-    _dataFine = dataDa(HelperXML::getNumber(e, XML_DATAFINE));
-    _dataCompletamento = dataDa(HelperXML::getNumber(e, XML_DATACOMPLETAMENTO));
-}
-
-void Appuntamento::campiXML(DestinazioneXML &d) const
-{
-    DBObject::campiXML(d);
-    d.campo(XML_DESCRIZIONE, _descrizione);
-    d.campo(XML_COMPLETATO, _completato ? QStringLiteral("1") : QStringLiteral("0"));
-    d.campo(XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
-    d.campo(XML_DATAFINE, QString::number(millisecondi(_dataFine)));
-    d.campo(XML_DATAPREAVVISO, QString::number(millisecondi(_dataPreavviso)));
-    d.campo(XML_DATACOMPLETAMENTO, QString::number(millisecondi(_dataCompletamento)));
-    d.campo(XML_AUTORITA, _autorita);
-    d.campo(XML_LUOGO, _idLuogo);
-    d.campo(XML_CATEGORIA, _categoria);
-    d.campo(XML_PRATICA, _idPratica);
-    d.campo(XML_RINVIATO, _rinviato ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -10,7 +10,7 @@ class Comune;
 class Pratica;
 
 // An agenda event: appointment, hearing, deadline or outside event.
-class Appuntamento : public DBObject
+class Appuntamento : public RecordCampi<Appuntamento>
 {
 public:
     static inline const QString XML_ROOT = QStringLiteral("xa");
@@ -35,7 +35,8 @@ public:
     // Starts at the next whole hour and lasts one hour.
     Appuntamento();
 
-    static QString getQueryTabella();
+    // The table of its fields (see RecordCampi).
+    static const TabellaCampi &campi();
 
     [[nodiscard]] QString getDescrizione() const { return _descrizione; }
     [[nodiscard]] bool isCompletato() const { return _completato; }
@@ -76,17 +77,9 @@ public:
     [[nodiscard]] QString toString() const override;
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] bool isModificato() const override { return _modificato; }
-    void getFromRS(const Riga &riga) override;
-    using DBObject::getFromXML;
-    void getFromXML(const ElementoXML &elemento) override;
-    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
-    void campiXML(DestinazioneXML &destinazione) const override;
 
 protected:
     void controllaSalvataggio() override;
-    [[nodiscard]] QString getQueryInsert() const override;
-    [[nodiscard]] QString getQueryUpdate() const override;
-    void setCampiStatement(QVariantList &parametri) const override;
 
 private:
     void setAutorita(const QString &id);

@@ -2,21 +2,20 @@
 #include "objects/Comune.h"
 
 #include "common/Definizioni.h"
-#include "common/HelperXML.h"
+#include "objects/CampiRecord.h"
 
-namespace {
-const QStringList &colonne()
+const TabellaCampi &Comune::campi()
 {
-    static const QStringList c{QStringLiteral("ts"), QStringLiteral("citta"), QStringLiteral("cap"),
-                               QStringLiteral("provincia"), QStringLiteral("codicefiscale")};
-    return c;
-}
-} // namespace
-
-QString Comune::getQueryTabella()
-{
-    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, citta VARCHAR(50), cap VARCHAR(5), "
-                          "provincia VARCHAR(2), codicefiscale VARCHAR(4))");
+    using C = CampoDi<Comune>;
+    static const TabellaCampiDi<Comune> tabella(
+        Definizioni::TABELLACOMUNI, XML_ROOT,
+        {
+            C::testo(QStringLiteral("citta"), XML_CITTA, &Comune::_citta, 50),
+            C::testo(QStringLiteral("cap"), XML_CAP, &Comune::_cap, 5),
+            C::testo(QStringLiteral("provincia"), XML_PROVINCIA, &Comune::_provincia, 2),
+            C::testo(QStringLiteral("codicefiscale"), XML_CODICEFISCALE, &Comune::_codicefiscale, 4),
+        });
+    return tabella;
 }
 
 int Comune::getTipoBean() const
@@ -24,52 +23,7 @@ int Comune::getTipoBean() const
     return Definizioni::COMUNE;
 }
 
-
-void Comune::setCitta(const QString &citta) { cambiaTesto(_citta, citta, 50); }
-void Comune::setCap(const QString &cap) { cambiaTesto(_cap, cap, 5); }
-void Comune::setProvincia(const QString &provincia) { cambiaTesto(_provincia, provincia, 2); }
-void Comune::setCodicefiscale(const QString &codice) { cambiaTesto(_codicefiscale, codice, 4); }
-
-QString Comune::getQueryInsert() const
-{
-    return queryInsert(Definizioni::TABELLACOMUNI, colonne());
-}
-
-QString Comune::getQueryUpdate() const
-{
-    return queryUpdate(Definizioni::TABELLACOMUNI, colonne());
-}
-
-void Comune::setCampiStatement(QVariantList &p) const
-{
-    p << millisecondi(getNuovoTimestamp()) << _citta << _cap << _provincia << _codicefiscale;
-}
-
-void Comune::getFromRS(const Riga &r)
-{
-    // Straight from the row, cut as the setters cut; a record just read is unchanged.
-    DBObject::getFromRS(r);
-    _citta = limita(getStringa(r, u"citta"), 50);
-    _cap = limita(getStringa(r, u"cap"), 5);
-    _provincia = limita(getStringa(r, u"provincia"), 2);
-    _codicefiscale = limita(getStringa(r, u"codicefiscale"), 4);
-    _modificato = false;
-}
-
-void Comune::getFromXML(const ElementoXML &e)
-{
-    DBObject::getFromXML(e);
-    setCitta(HelperXML::getString(e, XML_CITTA));
-    setCap(HelperXML::getString(e, XML_CAP));
-    setProvincia(HelperXML::getString(e, XML_PROVINCIA));
-    setCodicefiscale(HelperXML::getString(e, XML_CODICEFISCALE));
-}
-
-void Comune::campiXML(DestinazioneXML &d) const
-{
-    DBObject::campiXML(d);
-    d.campo(XML_CITTA, _citta);
-    d.campo(XML_CAP, _cap);
-    d.campo(XML_PROVINCIA, _provincia);
-    d.campo(XML_CODICEFISCALE, _codicefiscale);
-}
+void Comune::setCitta(const QString &citta) { imposta(&Comune::_citta, citta); }
+void Comune::setCap(const QString &cap) { imposta(&Comune::_cap, cap); }
+void Comune::setProvincia(const QString &provincia) { imposta(&Comune::_provincia, provincia); }
+void Comune::setCodicefiscale(const QString &codice) { imposta(&Comune::_codicefiscale, codice); }

@@ -4,7 +4,7 @@
 #include "objects/DBObject.h"
 
 // An Italian municipality (one row per postal code) or a foreign state.
-class Comune : public DBObject
+class Comune : public RecordCampi<Comune>
 {
 public:
     static inline const QString XML_ROOT = QStringLiteral("xc");
@@ -13,7 +13,8 @@ public:
     static inline const QString XML_PROVINCIA = QStringLiteral("pro");
     static inline const QString XML_CODICEFISCALE = QStringLiteral("cf");
 
-    static QString getQueryTabella();
+    // The table of its fields (see RecordCampi).
+    static const TabellaCampi &campi();
 
     [[nodiscard]] QString getCitta() const { return _citta; }
     [[nodiscard]] QString getCap() const { return _cap; }
@@ -29,19 +30,8 @@ public:
     [[nodiscard]] bool isModificato() const override { return _modificato; }
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] QString toString() const override { return _citta; }
-    void getFromRS(const Riga &riga) override;
-    using DBObject::getFromXML;
-    void getFromXML(const ElementoXML &elemento) override;
-    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
-    void campiXML(DestinazioneXML &destinazione) const override;
-
-protected:
-    [[nodiscard]] QString getQueryInsert() const override;
-    [[nodiscard]] QString getQueryUpdate() const override;
-    void setCampiStatement(QVariantList &parametri) const override;
 
 private:
-
     QString _citta = QStringLiteral("");
     QString _cap = QStringLiteral("");
     QString _provincia = QStringLiteral("");

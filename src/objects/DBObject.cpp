@@ -9,6 +9,7 @@
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
+#include "database/Transazione.h"
 #include "objects/ListaDBObject.h"
 #include "objects/Modifica.h"
 
@@ -158,40 +159,35 @@ void DBObject::elimina()
     if (!isEliminabile())
         throw EccezioneUtente(M::m(ERRORE_NON_ELIMINABILE));
     ResolverGenerico &resolver = ResolverGenerico::getInstance();
-    const bool mia = resolver.beginTransaction();
-    try {
-        eliminaSottoliste();
-        resolver.eseguiQueryUpdate(QStringLiteral("DELETE FROM ") + resolver.getTabella(getTipoBean())
-                                       + QStringLiteral(" WHERE id = ?"),
-                                   {getId()});
-        if (mia)
-            resolver.commitTransazione();
-    } catch (...) {
-        if (mia) {
-            try {
-                resolver.rollbackTransazione();
-            } catch (const std::exception &e) {
-                // The first failure is the one to report.
-                qCDebug(logOggetti).noquote() << EccezioneUtente::da(e).getMessage();
-            }
-        }
-        throw;
-    }
+    Transazione transazione(resolver);
+    eliminaSottoliste();
+    resolver.eseguiQueryUpdate(QStringLiteral("DELETE FROM ") + resolver.getTabella(getTipoBean())
+                                   + QStringLiteral(" WHERE id = ?"),
+                               {getId()});
+    transazione.conferma();
 }
 
 // ---- Statements
 
-QString DBObject::queryInsert(const QString &tabella, const QStringList &colonne)
+QString DBObject::getQueryInsert() const
 {
-    QStringList segnaposto(colonne.size() + 1, QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (id, ") + colonne.join(QStringLiteral(", "))
-           + QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const TabellaCampi *campi = tabellaCampi();
+    return campi ? campi->queryInsert() : QString();
 }
 
-QString DBObject::queryUpdate(const QString &tabella, const QStringList &colonne)
+QString DBObject::getQueryUpdate() const
 {
-    return QStringLiteral("UPDATE ") + tabella + QStringLiteral(" SET ") + colonne.join(QStringLiteral(" = ?, "))
-           + QStringLiteral(" = ? WHERE id = ?");
+    const TabellaCampi *campi = tabellaCampi();
+    return campi ? campi->queryUpdate() : QString();
+}
+
+void DBObject::setCampiStatement(QVariantList &parametri) const
+{
+    const TabellaCampi *campi = tabellaCampi();
+    if (!campi)
+        return;
+    parametri << millisecondi(getTsScrittura());
+    campi->lega(*this, parametri);
 }
 
 // ---- Rows
@@ -200,6 +196,10 @@ void DBObject::getFromRS(const Riga &riga)
 {
     _id = getTestoId(riga, u"id");
     _ts = tempoValido(double(getMillisecondi(riga, u"ts")));
+    if (const TabellaCampi *campi = tabellaCampi()) {
+        campi->leggiRiga(*this, riga);
+        _modificato = false;
+    }
 }
 
 QString DBObject::limita(const QString &testo, int n)
@@ -460,10 +460,18 @@ std::shared_ptr<DBObject> DBObject::getDBObjectCache(const std::shared_ptr<DBObj
 
 // ---- XML
 
+QString DBObject::radiceXML() const
+{
+    const TabellaCampi *campi = tabellaCampi();
+    return campi ? campi->radiceXML() : QString();
+}
+
 void DBObject::campiXML(DestinazioneXML &destinazione) const
 {
     destinazione.campo(XML_ID, getId());
     destinazione.campo(XML_TS, testoNumero(_ts));
+    if (const TabellaCampi *campi = tabellaCampi())
+        campi->scriviXML(*this, destinazione);
 }
 
 QDomElement DBObject::toXML(QDomDocument &documento) const
@@ -520,4 +528,6 @@ void DBObject::getFromXML(const ElementoXML &elemento)
         setIdProposto(HelperXML::getString(elemento, XML_ID));
     _ts = tempoValido(HelperXML::getNumber(elemento, XML_TS));
     _modificato = true;
+    if (const TabellaCampi *campi = tabellaCampi())
+        campi->leggiXML(*this, elemento);
 }

@@ -9,6 +9,7 @@
 #include "common/DefinizioniCommon.h"
 #include "common/ElementoXML.h"
 #include "database/IstruzioneDB.h"
+#include "objects/TabellaCampi.h"
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -144,9 +145,10 @@ public:
     [[nodiscard]] bool isApertoGUI() const { return apertoGUI; }
     void setApertoGUI(bool aperto) { apertoGUI = aperto; }
 
-    // The name of the record's XML element; the base, not exchanged, has none.
-    [[nodiscard]] virtual QString radiceXML() const { return {}; }
-    // The children of the element, in order (base: `id`, `ts`).
+    // The name of the record's XML element, from its table of fields; none
+    // for a record that is not exchanged.
+    [[nodiscard]] virtual QString radiceXML() const;
+    // The children of the element, in order: `id`, `ts`, then the fields.
     virtual void campiXML(DestinazioneXML &destinazione) const;
     // The record's XML element, made in the given document; a null element
     // for a record with no element name.
@@ -155,13 +157,15 @@ public:
     void scriviXML(ScrittoreXML &scrittore) const;
     // A document whose root is the record's element.
     [[nodiscard]] QDomDocument toXMLDocumento() const;
-    // Fills the record from its XML element (base: proposed id, ts, changed).
-    // A document model element is read as the sync reads the elements it receives.
+    // Fills the record from its XML element: proposed id, ts and the changed
+    // flag, then the fields. A document model element is read as the sync
+    // reads the elements it receives.
     void getFromXML(const QDomElement &elemento);
     virtual void getFromXML(const ElementoXML &elemento);
 
     [[nodiscard]] bool equals(const DBObject *altro) const;
-    // Fills the record from a row; the base reads `id` (as text) and `ts`.
+    // Fills the record from a row: `id` (as text) and `ts`, then the fields,
+    // after which a record with a table of fields is unchanged.
     virtual void getFromRS(const Riga &riga);
 
     [[nodiscard]] virtual int getTipoBean() const { return DefinizioniCommon::UNDEFINED; }
@@ -210,20 +214,22 @@ public:
     [[nodiscard]] static QString testoNumero(double valore);
 
 protected:
-    [[nodiscard]] virtual QString getQueryInsert() const { return QString(); }
-    [[nodiscard]] virtual QString getQueryUpdate() const { return QString(); }
+    // The record's fields (see TabellaCampi); none for a record that is
+    // neither stored nor exchanged through the base.
+    [[nodiscard]] virtual const TabellaCampi *tabellaCampi() const { return nullptr; }
+    // From the table of fields; "" without one.
+    [[nodiscard]] virtual QString getQueryInsert() const;
+    [[nodiscard]] virtual QString getQueryUpdate() const;
     // Appends the field values in column order, `ts` first.
-    virtual void setCampiStatement(QVariantList &parametri) const { Q_UNUSED(parametri) }
+    virtual void setCampiStatement(QVariantList &parametri) const;
     virtual void salvaSottoliste() {}
     virtual void eliminaSottoliste() {}
     virtual void controllaSalvataggio() {}
 
     // The forced change time when set, else now.
     [[nodiscard]] double getNuovoTimestamp() const;
-
-    // The statements of a table whose columns after `id` are the given ones.
-    [[nodiscard]] static QString queryInsert(const QString &tabella, const QStringList &colonne);
-    [[nodiscard]] static QString queryUpdate(const QString &tabella, const QStringList &colonne);
+    // The change time a write stamps the row with: getNuovoTimestamp().
+    [[nodiscard]] virtual double getTsScrittura() const { return getNuovoTimestamp(); }
 
 
     // A new list of the records the query gives (this record's id bound to
@@ -258,8 +264,11 @@ protected:
         controllaModifica(campo, valore);
         campo = valore;
     }
-    // A text cut to its column's width first.
-    void cambiaTesto(QString &campo, const QString &valore, int larghezza) { cambia(campo, limita(valore, larghezza)); }
+    // The same for a field of the record's table of fields (R::campi()), as
+    // the field's kind stores it: a text cut to its field's width, no date
+    // as the date 0, a junk real as 0. Defined in CampiRecord.h.
+    template<class R, class T, class V>
+    void imposta(T R::*membro, const V &valore);
 
     QString _id = QStringLiteral("0");
     QString _idProposto;
@@ -267,6 +276,20 @@ protected:
     double _ts = 0;
     double _tsObbligato = 0;
     bool apertoGUI = false;
+};
+
+// The base of a record of class R whose fields are told in the table its
+// R::campi() gives (CampiRecord.h): the record base stores, reads and
+// exchanges them from there.
+template <class R>
+class RecordCampi : public DBObject
+{
+public:
+    // The column text the table is created with.
+    static QString getQueryTabella() { return R::campi().testoCreazione(); }
+
+protected:
+    [[nodiscard]] const TabellaCampi *tabellaCampi() const override { return &R::campi(); }
 };
 
 // A record saved through its parent's child list.

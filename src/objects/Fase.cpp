@@ -2,32 +2,35 @@
 #include "objects/Fase.h"
 
 #include "common/Definizioni.h"
-#include "common/HelperXML.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Autorita.h"
+#include "objects/CampiRecord.h"
 #include "objects/Comune.h"
 #include "objects/Pratica.h"
 #include "objects/TipoFase.h"
 
 namespace {
-const QStringList &colonne()
-{
-    static const QStringList c{QStringLiteral("ts"),        QStringLiteral("tipofase"),   QStringLiteral("pratica"),
-                               QStringLiteral("datainizio"), QStringLiteral("numeroruolo"), QStringLiteral("annoruolo"),
-                               QStringLiteral("autorita"),   QStringLiteral("luogoautorita")};
-    return c;
-}
-
 QString idDi(const DBObject *o)
 {
     return o ? o->getId() : QStringLiteral("0");
 }
 } // namespace
 
-QString Fase::getQueryTabella()
+const TabellaCampi &Fase::campi()
 {
-    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, tipofase BIGINT, pratica VARCHAR(50), datainizio BIGINT, "
-                          "numeroruolo SMALLINT, annoruolo SMALLINT, autorita VARCHAR(50), luogoautorita VARCHAR(50))");
+    using C = CampoDi<Fase>;
+    static const TabellaCampiDi<Fase> tabella(
+        Definizioni::TABELLAFASI, XML_ROOT,
+        {
+            C::id(QStringLiteral("tipofase"), XML_TIPOFASE, &Fase::_idTipoFase).conTipo(QStringLiteral("BIGINT")),
+            C::id(QStringLiteral("pratica"), XML_PRATICA, &Fase::_idPratica),
+            C::data(QStringLiteral("datainizio"), XML_DATAINIZIO, &Fase::_dataInizio).ricevuto(LetturaXML::data),
+            C::intero(QStringLiteral("numeroruolo"), XML_NUMERORUOLO, &Fase::_numeroRuolo),
+            C::intero(QStringLiteral("annoruolo"), XML_ANNORUOLO, &Fase::_annoRuolo),
+            C::id(QStringLiteral("autorita"), XML_AUTORITA, &Fase::_idAutorita),
+            C::id(QStringLiteral("luogoautorita"), XML_LUOGOAUTORITA, &Fase::_idLuogoAutorita),
+        });
+    return tabella;
 }
 
 int Fase::getTipoBean() const
@@ -76,41 +79,13 @@ void Fase::setLuogoAutorita(const Comune *comune)
     setIdLuogoAutorita(idDi(comune));
 }
 
-void Fase::setIdTipoFase(const QString &id)
-{
-    cambia(_idTipoFase, id);
-}
-
-void Fase::setIdPratica(const QString &id)
-{
-    cambia(_idPratica, id);
-}
-
-void Fase::setDataInizio(const QDateTime &data)
-{
-    controllaModifica(_dataInizio, data);
-    _dataInizio = data.isValid() ? data : QDateTime::fromMSecsSinceEpoch(0);
-}
-
-void Fase::setNumeroRuolo(qint32 numero)
-{
-    cambia(_numeroRuolo, numero);
-}
-
-void Fase::setAnnoRuolo(qint32 anno)
-{
-    cambia(_annoRuolo, anno);
-}
-
-void Fase::setIdAutorita(const QString &id)
-{
-    cambia(_idAutorita, id);
-}
-
-void Fase::setIdLuogoAutorita(const QString &id)
-{
-    cambia(_idLuogoAutorita, id);
-}
+void Fase::setIdTipoFase(const QString &id) { imposta(&Fase::_idTipoFase, id); }
+void Fase::setIdPratica(const QString &id) { imposta(&Fase::_idPratica, id); }
+void Fase::setDataInizio(const QDateTime &data) { imposta(&Fase::_dataInizio, data); }
+void Fase::setNumeroRuolo(qint32 numero) { imposta(&Fase::_numeroRuolo, numero); }
+void Fase::setAnnoRuolo(qint32 anno) { imposta(&Fase::_annoRuolo, anno); }
+void Fase::setIdAutorita(const QString &id) { imposta(&Fase::_idAutorita, id); }
+void Fase::setIdLuogoAutorita(const QString &id) { imposta(&Fase::_idLuogoAutorita, id); }
 
 void Fase::setGenitore(const DBObject &genitore)
 {
@@ -126,57 +101,4 @@ QString Fase::toString() const
 {
     const auto tipo = getTipoFase();
     return tipo ? tipo->getDescrizione() : FASE_NON_DEFINITA;
-}
-
-QString Fase::getQueryInsert() const
-{
-    return queryInsert(Definizioni::TABELLAFASI, colonne());
-}
-
-QString Fase::getQueryUpdate() const
-{
-    return queryUpdate(Definizioni::TABELLAFASI, colonne());
-}
-
-void Fase::setCampiStatement(QVariantList &p) const
-{
-    p << millisecondi(getNuovoTimestamp()) << _idTipoFase << _idPratica << millisecondi(_dataInizio) << _numeroRuolo
-      << _annoRuolo << _idAutorita << _idLuogoAutorita;
-}
-
-void Fase::getFromRS(const Riga &riga)
-{
-    DBObject::getFromRS(riga);
-    _idTipoFase = getTestoId(riga, u"tipofase");
-    _idPratica = getTestoId(riga, u"pratica");
-    _dataInizio = QDateTime::fromMSecsSinceEpoch(getMillisecondi(riga, u"datainizio"));
-    _numeroRuolo = getIntero(riga, u"numeroruolo");
-    _annoRuolo = getIntero(riga, u"annoruolo");
-    _idAutorita = getTestoId(riga, u"autorita");
-    _idLuogoAutorita = getTestoId(riga, u"luogoautorita");
-    _modificato = false;
-}
-
-void Fase::getFromXML(const ElementoXML &e)
-{
-    DBObject::getFromXML(e);
-    setIdTipoFase(HelperXML::getString(e, XML_TIPOFASE));
-    setIdPratica(HelperXML::getString(e, XML_PRATICA));
-    setDataInizio(HelperXML::getDate(e, XML_DATAINIZIO));
-    setNumeroRuolo(HelperXML::getInt(e, XML_NUMERORUOLO));
-    setAnnoRuolo(HelperXML::getInt(e, XML_ANNORUOLO));
-    setIdAutorita(HelperXML::getString(e, XML_AUTORITA));
-    setIdLuogoAutorita(HelperXML::getString(e, XML_LUOGOAUTORITA));
-}
-
-void Fase::campiXML(DestinazioneXML &d) const
-{
-    DBObject::campiXML(d);
-    d.campo(XML_TIPOFASE, _idTipoFase);
-    d.campo(XML_PRATICA, _idPratica);
-    d.campo(XML_DATAINIZIO, QString::number(millisecondi(_dataInizio)));
-    d.campo(XML_NUMERORUOLO, QString::number(_numeroRuolo));
-    d.campo(XML_ANNORUOLO, QString::number(_annoRuolo));
-    d.campo(XML_AUTORITA, _idAutorita);
-    d.campo(XML_LUOGOAUTORITA, _idLuogoAutorita);
 }

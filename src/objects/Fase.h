@@ -9,7 +9,7 @@ class Pratica;
 class TipoFase;
 
 // One procedural phase of a case file, saved through the case file's list.
-class Fase : public DBObject, public OggettoFiglio
+class Fase : public RecordCampi<Fase>, public OggettoFiglio
 {
 public:
     static inline const QString XML_ROOT = QStringLiteral("xf");
@@ -22,7 +22,8 @@ public:
     static inline const QString XML_LUOGOAUTORITA = QStringLiteral("lua");
     static inline const QString FASE_NON_DEFINITA = QStringLiteral("Fase non definita");
 
-    static QString getQueryTabella();
+    // The table of its fields (see RecordCampi).
+    static const TabellaCampi &campi();
 
     [[nodiscard]] QString getIdTipoFase() const { return _idTipoFase; }
     [[nodiscard]] QString getIdPratica() const { return _idPratica; }
@@ -57,16 +58,6 @@ public:
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] bool isModificato() const override { return _modificato; }
     [[nodiscard]] QString toString() const override;
-    void getFromRS(const Riga &riga) override;
-    using DBObject::getFromXML;
-    void getFromXML(const ElementoXML &elemento) override;
-    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
-    void campiXML(DestinazioneXML &destinazione) const override;
-
-protected:
-    [[nodiscard]] QString getQueryInsert() const override;
-    [[nodiscard]] QString getQueryUpdate() const override;
-    void setCampiStatement(QVariantList &parametri) const override;
 
 private:
     QString _idTipoFase = QStringLiteral("0");
@@ -75,5 +66,5 @@ private:
     qint32 _annoRuolo = 0;
     QString _idAutorita = QStringLiteral("0");
     QString _idLuogoAutorita = QStringLiteral("0");
-    QDateTime _dataInizio = QDateTime::fromMSecsSinceEpoch(0);
+    DataRiga _dataInizio{0};
 };

@@ -3,18 +3,20 @@
 
 #include "common/Definizioni.h"
 #include "common/Orologio.h"
+#include "objects/CampiRecord.h"
 
-namespace {
-const QStringList &colonne()
+const TabellaCampi &Nota::campi()
 {
-    static const QStringList c{QStringLiteral("ts"), QStringLiteral("titolo"), QStringLiteral("testo")};
-    return c;
-}
-} // namespace
-
-QString Nota::getQueryTabella()
-{
-    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, titolo VARCHAR(50), testo VARCHAR(2000))");
+    using C = CampoDi<Nota>;
+    // No exchange delivers notes: a received element gives only id and ts.
+    static const TabellaCampiDi<Nota> tabella(
+        Definizioni::TABELLAANNOTAZIONI, XML_ROOT,
+        {
+            C::testo(QStringLiteral("titolo"), XML_TITOLO, &Nota::_titolo, 50).senzaTaglio(),
+            C::testo(QStringLiteral("testo"), XML_TESTO, &Nota::_testo, 2000).senzaTaglio(),
+        },
+        {.leggeRicevuti = false});
+    return tabella;
 }
 
 int Nota::getTipoBean() const
@@ -22,32 +24,7 @@ int Nota::getTipoBean() const
     return Definizioni::ANNOTAZIONE;
 }
 
-QString Nota::getQueryInsert() const
+double Nota::getTsScrittura() const
 {
-    return queryInsert(Definizioni::TABELLAANNOTAZIONI, colonne());
-}
-
-QString Nota::getQueryUpdate() const
-{
-    return queryUpdate(Definizioni::TABELLAANNOTAZIONI, colonne());
-}
-
-void Nota::setCampiStatement(QVariantList &p) const
-{
-    // Notes are written only from the device: the time of the write.
-    p << Orologio::adesso() << _titolo << _testo;
-}
-
-void Nota::getFromRS(const Riga &riga)
-{
-    DBObject::getFromRS(riga);
-    _titolo = getStringa(riga, u"titolo");
-    _testo = getStringa(riga, u"testo");
-}
-
-void Nota::campiXML(DestinazioneXML &d) const
-{
-    DBObject::campiXML(d);
-    d.campo(XML_TITOLO, _titolo);
-    d.campo(XML_TESTO, _testo);
+    return double(Orologio::adesso());
 }

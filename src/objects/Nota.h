@@ -5,14 +5,15 @@
 
 // A free note: a title and a text, stored as they are. Always counts as
 // changed, so every save rewrites it.
-class Nota : public DBObject
+class Nota : public RecordCampi<Nota>
 {
 public:
     static inline const QString XML_ROOT = QStringLiteral("ann");
     static inline const QString XML_TITOLO = QStringLiteral("tit");
     static inline const QString XML_TESTO = QStringLiteral("tes");
 
-    static QString getQueryTabella();
+    // The table of its fields (see RecordCampi).
+    static const TabellaCampi &campi();
 
     [[nodiscard]] QString getTitolo() const { return _titolo; }
     void setTitolo(const QString &titolo) { _titolo = titolo; }
@@ -21,14 +22,10 @@ public:
 
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] QString toString() const override { return _titolo; }
-    void getFromRS(const Riga &riga) override;
-    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
-    void campiXML(DestinazioneXML &destinazione) const override;
 
 protected:
-    [[nodiscard]] QString getQueryInsert() const override;
-    [[nodiscard]] QString getQueryUpdate() const override;
-    void setCampiStatement(QVariantList &parametri) const override;
+    // Notes are written only from the device: the time of the write.
+    [[nodiscard]] double getTsScrittura() const override;
 
 private:
     QString _titolo = QStringLiteral("");

@@ -3,27 +3,16 @@
 
 #include "M.h"
 #include "common/Definizioni.h"
-#include "common/HelperXML.h"
 #include "common/Log.h"
 #include "database/ResolverGenerico.h"
 #include "objects/Appuntamento.h"
+#include "objects/CampiRecord.h"
 #include "objects/Fase.h"
 #include "objects/ListaDBObject.h"
 #include "objects/Soggetto.h"
 #include "objects/SoggettoPratica.h"
 
-#include <cmath>
-
 namespace {
-const QStringList &colonne()
-{
-    static const QStringList c{QStringLiteral("ts"),           QStringLiteral("numeropratica"), QStringLiteral("annopratica"),
-                               QStringLiteral("oggetto"),      QStringLiteral("valorecausa"),   QStringLiteral("datacreazione"),
-                               QStringLiteral("ubicazione"),   QStringLiteral("classepratica"), QStringLiteral("datanomina"),
-                               QStringLiteral("incaricato"),   QStringLiteral("stato"),         QStringLiteral("serie")};
-    return c;
-}
-
 QString selezionaFigli(const QString &tabella)
 {
     return QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE pratica = ?");
@@ -32,11 +21,27 @@ QString selezionaFigli(const QString &tabella)
 
 Pratica::Pratica() : _statoPratica(Definizioni::STATOAPERTA) {}
 
-QString Pratica::getQueryTabella()
+const TabellaCampi &Pratica::campi()
 {
-    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, numeropratica SMALLINT, annopratica SMALLINT, "
-                          "oggetto VARCHAR(255), valorecausa FLOAT, datacreazione BIGINT, ubicazione VARCHAR(255), "
-                          "classepratica VARCHAR(20), datanomina BIGINT, incaricato BIGINT, stato VARCHAR(20), serie VARCHAR(5))");
+    using C = CampoDi<Pratica>;
+    static const TabellaCampiDi<Pratica> tabella(
+        Definizioni::TABELLAPRATICHE, XML_ROOT,
+        {
+            C::intero(QStringLiteral("numeropratica"), XML_NUMERO, &Pratica::_numeroPratica),
+            C::intero(QStringLiteral("annopratica"), XML_ANNO, &Pratica::_annoPratica),
+            C::testo(QStringLiteral("oggetto"), XML_OGGETTO, &Pratica::_oggetto, 255),
+            C::reale(QStringLiteral("valorecausa"), XML_VALORE, &Pratica::_valoreCausa),
+            C::data(QStringLiteral("datacreazione"), XML_DATACREAZIONE, &Pratica::_dataCreazione).ricevuto(LetturaXML::data),
+            C::testo(QStringLiteral("ubicazione"), XML_UBICAZIONE, &Pratica::_ubicazione, 255),
+            C::testo(QStringLiteral("classepratica"), XML_CLASSE, &Pratica::_classePratica, 20),
+            C::data(QStringLiteral("datanomina"), XML_DATANOMINA, &Pratica::_dataNomina).ricevuto(LetturaXML::data),
+            C::id(QStringLiteral("incaricato"), XML_INCARICATO, &Pratica::_idIncaricato)
+                .conTipo(QStringLiteral("BIGINT"))
+                .seManca(QStringLiteral("0")),
+            C::testo(QStringLiteral("stato"), XML_STATO, &Pratica::_statoPratica, 20),
+            C::testo(QStringLiteral("serie"), XML_SERIE, &Pratica::_serie, 5),
+        });
+    return tabella;
 }
 
 QStringList Pratica::getStatiPratiche()
@@ -56,63 +61,17 @@ int Pratica::getTipoBean() const
 
 // ---- Fields
 
-void Pratica::setNumeroPratica(qint32 numero)
-{
-    cambia(_numeroPratica, numero);
-}
-
-void Pratica::setAnnoPratica(qint32 anno)
-{
-    cambia(_annoPratica, anno);
-}
-
-void Pratica::setSerie(const QString &serie)
-{
-    cambiaTesto(_serie, serie, 5);
-}
-
-void Pratica::setOggetto(const QString &oggetto)
-{
-    cambiaTesto(_oggetto, oggetto, 255);
-}
-
-void Pratica::setValoreCausa(double valore)
-{
-    const double v = std::isfinite(valore) ? valore : 0;
-    cambia(_valoreCausa, v);
-}
-
-void Pratica::setUbicazione(const QString &ubicazione)
-{
-    cambiaTesto(_ubicazione, ubicazione, 255);
-}
-
-void Pratica::setClassePratica(const QString &classe)
-{
-    cambiaTesto(_classePratica, classe, 20);
-}
-
-void Pratica::setIdIncaricato(const QString &id)
-{
-    cambia(_idIncaricato, id);
-}
-
-void Pratica::setStatoPratica(const QString &stato)
-{
-    cambiaTesto(_statoPratica, stato, 20);
-}
-
-void Pratica::setDataCreazione(const QDateTime &data)
-{
-    controllaModifica(_dataCreazione, data);
-    _dataCreazione = data.isValid() ? data : QDateTime::fromMSecsSinceEpoch(0);
-}
-
-void Pratica::setDataNomina(const QDateTime &data)
-{
-    controllaModifica(_dataNomina, data);
-    _dataNomina = data.isValid() ? data : QDateTime::fromMSecsSinceEpoch(0);
-}
+void Pratica::setNumeroPratica(qint32 numero) { imposta(&Pratica::_numeroPratica, numero); }
+void Pratica::setAnnoPratica(qint32 anno) { imposta(&Pratica::_annoPratica, anno); }
+void Pratica::setSerie(const QString &serie) { imposta(&Pratica::_serie, serie); }
+void Pratica::setOggetto(const QString &oggetto) { imposta(&Pratica::_oggetto, oggetto); }
+void Pratica::setValoreCausa(double valore) { imposta(&Pratica::_valoreCausa, valore); }
+void Pratica::setUbicazione(const QString &ubicazione) { imposta(&Pratica::_ubicazione, ubicazione); }
+void Pratica::setClassePratica(const QString &classe) { imposta(&Pratica::_classePratica, classe); }
+void Pratica::setIdIncaricato(const QString &id) { imposta(&Pratica::_idIncaricato, id); }
+void Pratica::setStatoPratica(const QString &stato) { imposta(&Pratica::_statoPratica, stato); }
+void Pratica::setDataCreazione(const QDateTime &data) { imposta(&Pratica::_dataCreazione, data); }
+void Pratica::setDataNomina(const QDateTime &data) { imposta(&Pratica::_dataNomina, data); }
 
 std::shared_ptr<Soggetto> Pratica::getIncaricato() const
 {
@@ -281,7 +240,7 @@ void Pratica::eliminaSottoliste()
     }
 }
 
-// ---- Save rules and rows
+// ---- Save rules
 
 bool Pratica::isNumeroOccupato() const
 {
@@ -303,73 +262,4 @@ void Pratica::controllaSalvataggio()
     if (isNumeroOccupato())
         throw EccezioneUtente(M::m(QStringLiteral("Esiste già una pratica ")) + getNumeroSerieAnno()
                               + QStringLiteral(" nel ramo ") + _classePratica);
-}
-
-QString Pratica::getQueryInsert() const
-{
-    return queryInsert(Definizioni::TABELLAPRATICHE, colonne());
-}
-
-QString Pratica::getQueryUpdate() const
-{
-    return queryUpdate(Definizioni::TABELLAPRATICHE, colonne());
-}
-
-void Pratica::setCampiStatement(QVariantList &p) const
-{
-    p << millisecondi(getNuovoTimestamp()) << _numeroPratica << _annoPratica << _oggetto << _valoreCausa
-      << millisecondi(_dataCreazione) << _ubicazione << _classePratica << millisecondi(_dataNomina) << _idIncaricato
-      << _statoPratica << _serie;
-}
-
-void Pratica::getFromRS(const Riga &riga)
-{
-    // The fields straight from the row, cut to their columns as the setters
-    // cut them; a record just read is unchanged.
-    DBObject::getFromRS(riga);
-    _numeroPratica = getIntero(riga, u"numeropratica");
-    _annoPratica = getIntero(riga, u"annopratica");
-    _oggetto = limita(getStringa(riga, u"oggetto"), 255);
-    const double valore = getReale(riga, u"valorecausa");
-    _valoreCausa = std::isfinite(valore) ? valore : 0;
-    _dataCreazione.setMillisecondi(getMillisecondi(riga, u"datacreazione"));
-    _ubicazione = limita(getStringa(riga, u"ubicazione"), 255);
-    _classePratica = limita(getStringa(riga, u"classepratica"), 20);
-    _dataNomina.setMillisecondi(getMillisecondi(riga, u"datanomina"));
-    _idIncaricato = getTestoId(riga, u"incaricato");
-    _statoPratica = limita(getStringa(riga, u"stato"), 20);
-    _serie = limita(getStringa(riga, u"serie"), 5);
-    _modificato = false;
-}
-
-void Pratica::getFromXML(const ElementoXML &e)
-{
-    DBObject::getFromXML(e);
-    setNumeroPratica(HelperXML::getInt(e, XML_NUMERO));
-    setAnnoPratica(HelperXML::getInt(e, XML_ANNO));
-    setOggetto(HelperXML::getString(e, XML_OGGETTO));
-    setValoreCausa(HelperXML::getNumber(e, XML_VALORE));
-    setDataCreazione(HelperXML::getDate(e, XML_DATACREAZIONE));
-    setUbicazione(HelperXML::getString(e, XML_UBICAZIONE));
-    setClassePratica(HelperXML::getString(e, XML_CLASSE));
-    setDataNomina(HelperXML::getDate(e, XML_DATANOMINA));
-    setIdIncaricato(HelperXML::getString(e, XML_INCARICATO, QStringLiteral("0")));
-    setStatoPratica(HelperXML::getString(e, XML_STATO));
-    setSerie(HelperXML::getString(e, XML_SERIE));
-}
-
-void Pratica::campiXML(DestinazioneXML &d) const
-{
-    DBObject::campiXML(d);
-    d.campo(XML_NUMERO, QString::number(_numeroPratica));
-    d.campo(XML_ANNO, QString::number(_annoPratica));
-    d.campo(XML_OGGETTO, _oggetto);
-    d.campo(XML_VALORE, testoNumero(_valoreCausa));
-    d.campo(XML_DATACREAZIONE, QString::number(millisecondi(_dataCreazione)));
-    d.campo(XML_UBICAZIONE, _ubicazione);
-    d.campo(XML_CLASSE, _classePratica);
-    d.campo(XML_DATANOMINA, QString::number(millisecondi(_dataNomina)));
-    d.campo(XML_INCARICATO, _idIncaricato);
-    d.campo(XML_STATO, _statoPratica);
-    d.campo(XML_SERIE, _serie);
 }

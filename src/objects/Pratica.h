@@ -13,7 +13,7 @@ class ListaDBObject;
 class Soggetto;
 
 // A case file, with its editing lists of phases and parties.
-class Pratica : public DBObject
+class Pratica : public RecordCampi<Pratica>
 {
 public:
     static inline const QString XML_ROOT = QStringLiteral("xp");
@@ -31,7 +31,8 @@ public:
 
     Pratica();
 
-    static QString getQueryTabella();
+    // The table of its fields (see RecordCampi).
+    static const TabellaCampi &campi();
     static QStringList getStatiPratiche();
     static QStringList getClassiPratiche();
 
@@ -90,17 +91,9 @@ public:
 
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] bool isModificato() const override { return _modificato; }
-    void getFromRS(const Riga &riga) override;
-    using DBObject::getFromXML;
-    void getFromXML(const ElementoXML &elemento) override;
-    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
-    void campiXML(DestinazioneXML &destinazione) const override;
 
 protected:
     void controllaSalvataggio() override;
-    [[nodiscard]] QString getQueryInsert() const override;
-    [[nodiscard]] QString getQueryUpdate() const override;
-    void setCampiStatement(QVariantList &parametri) const override;
     void salvaSottoliste() override;
     void eliminaSottoliste() override;
 
@@ -121,5 +114,4 @@ private:
     std::shared_ptr<ListaDBObject> _soggettiPratica;
     DataRiga _dataCreazione;
     DataRiga _dataNomina;
-
 };

@@ -5,36 +5,47 @@
 #include "common/Definizioni.h"
 #include "common/HelperXML.h"
 #include "database/ResolverGenerico.h"
+#include "objects/CampiRecord.h"
 #include "objects/Comune.h"
 #include "objects/SoggettoPratica.h"
 
 #include <cmath>
 
 namespace {
-const QStringList &colonne()
+// The gender code as a number; junk and codes outside 32 bits as none.
+qint32 genereRicevuto(const ElementoXML &e, const QString &nome)
 {
-    static const QStringList c{
-        QStringLiteral("ts"),        QStringLiteral("cognome"),  QStringLiteral("nome"),      QStringLiteral("codicefiscale"),
-        QStringLiteral("partitaiva"), QStringLiteral("indirizzo"), QStringLiteral("comune"),   QStringLiteral("telefono"),
-        QStringLiteral("fax"),       QStringLiteral("cellulare"), QStringLiteral("email"),     QStringLiteral("pec"),
-        QStringLiteral("datanascita"), QStringLiteral("luogonascita"), QStringLiteral("genere"), QStringLiteral("ruolosoggetto")};
-    return c;
-}
-
-qint32 genereDa(double v)
-{
+    const double v = HelperXML::getNumber(e, nome);
     if (!std::isfinite(v) || std::fabs(v) > 2147483647.0)
         return Soggetto::GENERE_UNDEFINED;
     return qint32(v);
 }
 } // namespace
 
-QString Soggetto::getQueryTabella()
+const TabellaCampi &Soggetto::campi()
 {
-    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, cognome VARCHAR(50), nome VARCHAR(50), "
-                          "codicefiscale VARCHAR(16), partitaiva VARCHAR(13), indirizzo VARCHAR(255), comune VARCHAR(50), "
-                          "telefono VARCHAR(50), fax VARCHAR(50), cellulare VARCHAR(50), email VARCHAR(50), pec VARCHAR(50), "
-                          "datanascita BIGINT, luogonascita VARCHAR(50), genere SMALLINT, ruolosoggetto VARCHAR(50))");
+    using C = CampoDi<Soggetto>;
+    static const TabellaCampiDi<Soggetto> tabella(
+        Definizioni::TABELLASOGGETTI, XML_ROOT,
+        {
+            C::testo(QStringLiteral("cognome"), XML_COGNOME, &Soggetto::_cognome, 50),
+            C::testo(QStringLiteral("nome"), XML_NOME, &Soggetto::_nome, 50),
+            C::testo(QStringLiteral("codicefiscale"), XML_CODICEFISCALE, &Soggetto::_codiceFiscale, 16),
+            C::testo(QStringLiteral("partitaiva"), XML_PARTITAIVA, &Soggetto::_partitaIva, 13),
+            C::testo(QStringLiteral("indirizzo"), XML_INDIRIZZO, &Soggetto::_indirizzo, 255),
+            C::id(QStringLiteral("comune"), XML_COMUNE, &Soggetto::_idComune).seManca(QStringLiteral("0")),
+            C::testo(QStringLiteral("telefono"), XML_TELEFONO, &Soggetto::_telefono, 50),
+            C::testo(QStringLiteral("fax"), XML_FAX, &Soggetto::_fax, 50),
+            C::testo(QStringLiteral("cellulare"), XML_CELLULARE, &Soggetto::_cellulare, 50),
+            C::testo(QStringLiteral("email"), XML_EMAIL, &Soggetto::_email, 50),
+            C::testo(QStringLiteral("pec"), XML_PEC, &Soggetto::_pec, 50),
+            C::data(QStringLiteral("datanascita"), XML_DATANASCITA, &Soggetto::_dataNascita),
+            C::id(QStringLiteral("luogonascita"), XML_LUOGONASCITA, &Soggetto::_idLuogoNascita).seManca(QStringLiteral("0")),
+            C::intero(QStringLiteral("genere"), XML_GENERE, &Soggetto::_genere).ricevuto(genereRicevuto),
+            // The desktop program sends the role first.
+            C::testo(QStringLiteral("ruolosoggetto"), XML_RUOLO, &Soggetto::_ruoloSoggetto, 50).primo(),
+        });
+    return tabella;
 }
 
 QStringList Soggetto::getRuoliSoggetti()
@@ -49,39 +60,21 @@ int Soggetto::getTipoBean() const
 
 // ---- Fields
 
-
-void Soggetto::setCognome(const QString &v) { cambiaTesto(_cognome, v, 50); }
-void Soggetto::setNome(const QString &v) { cambiaTesto(_nome, v, 50); }
-void Soggetto::setCodiceFiscale(const QString &v) { cambiaTesto(_codiceFiscale, v, 16); }
-void Soggetto::setPartitaIva(const QString &v) { cambiaTesto(_partitaIva, v, 13); }
-void Soggetto::setIndirizzo(const QString &v) { cambiaTesto(_indirizzo, v, 255); }
-void Soggetto::setTelefono(const QString &v) { cambiaTesto(_telefono, v, 50); }
-void Soggetto::setFax(const QString &v) { cambiaTesto(_fax, v, 50); }
-void Soggetto::setCellulare(const QString &v) { cambiaTesto(_cellulare, v, 50); }
-void Soggetto::setEmail(const QString &v) { cambiaTesto(_email, v, 50); }
-void Soggetto::setPec(const QString &v) { cambiaTesto(_pec, v, 50); }
-void Soggetto::setRuoloSoggetto(const QString &v) { cambiaTesto(_ruoloSoggetto, v, 50); }
-
-void Soggetto::setIdComune(const QString &id)
-{
-    cambia(_idComune, id);
-}
-
-void Soggetto::setIdLuogoNascita(const QString &id)
-{
-    cambia(_idLuogoNascita, id);
-}
-
-void Soggetto::setDataNascita(const QDateTime &data)
-{
-    controllaModifica(_dataNascita, data);
-    _dataNascita = data.isValid() ? data : QDateTime::fromMSecsSinceEpoch(0);
-}
-
-void Soggetto::setGenere(qint32 genere)
-{
-    cambia(_genere, genere);
-}
+void Soggetto::setCognome(const QString &v) { imposta(&Soggetto::_cognome, v); }
+void Soggetto::setNome(const QString &v) { imposta(&Soggetto::_nome, v); }
+void Soggetto::setCodiceFiscale(const QString &v) { imposta(&Soggetto::_codiceFiscale, v); }
+void Soggetto::setPartitaIva(const QString &v) { imposta(&Soggetto::_partitaIva, v); }
+void Soggetto::setIndirizzo(const QString &v) { imposta(&Soggetto::_indirizzo, v); }
+void Soggetto::setIdComune(const QString &id) { imposta(&Soggetto::_idComune, id); }
+void Soggetto::setTelefono(const QString &v) { imposta(&Soggetto::_telefono, v); }
+void Soggetto::setFax(const QString &v) { imposta(&Soggetto::_fax, v); }
+void Soggetto::setCellulare(const QString &v) { imposta(&Soggetto::_cellulare, v); }
+void Soggetto::setEmail(const QString &v) { imposta(&Soggetto::_email, v); }
+void Soggetto::setPec(const QString &v) { imposta(&Soggetto::_pec, v); }
+void Soggetto::setDataNascita(const QDateTime &data) { imposta(&Soggetto::_dataNascita, data); }
+void Soggetto::setIdLuogoNascita(const QString &id) { imposta(&Soggetto::_idLuogoNascita, id); }
+void Soggetto::setGenere(qint32 genere) { imposta(&Soggetto::_genere, genere); }
+void Soggetto::setRuoloSoggetto(const QString &v) { imposta(&Soggetto::_ruoloSoggetto, v); }
 
 std::shared_ptr<Comune> Soggetto::getComune() const
 {
@@ -138,7 +131,7 @@ QString Soggetto::toString() const
     return getCognomeNome() + QStringLiteral(" (") + _ruoloSoggetto + QLatin1Char(')');
 }
 
-// ---- Save rules and rows
+// ---- Save rules
 
 void Soggetto::controllaSalvataggio()
 {
@@ -152,83 +145,4 @@ void Soggetto::eliminaSottoliste()
 {
     for (const auto &l : getSoggettiPratiche())
         l->elimina();
-}
-
-QString Soggetto::getQueryInsert() const
-{
-    return queryInsert(Definizioni::TABELLASOGGETTI, colonne());
-}
-
-QString Soggetto::getQueryUpdate() const
-{
-    return queryUpdate(Definizioni::TABELLASOGGETTI, colonne());
-}
-
-void Soggetto::setCampiStatement(QVariantList &p) const
-{
-    p << millisecondi(getNuovoTimestamp()) << _cognome << _nome << _codiceFiscale << _partitaIva << _indirizzo
-      << _idComune << _telefono << _fax << _cellulare << _email << _pec << millisecondi(_dataNascita)
-      << _idLuogoNascita << _genere << _ruoloSoggetto;
-}
-
-void Soggetto::getFromRS(const Riga &r)
-{
-    DBObject::getFromRS(r);
-    setCognome(getStringa(r, u"cognome"));
-    setNome(getStringa(r, u"nome"));
-    setCodiceFiscale(getStringa(r, u"codicefiscale"));
-    setPartitaIva(getStringa(r, u"partitaiva"));
-    setIndirizzo(getStringa(r, u"indirizzo"));
-    setIdComune(getTestoId(r, u"comune"));
-    setTelefono(getStringa(r, u"telefono"));
-    setFax(getStringa(r, u"fax"));
-    setCellulare(getStringa(r, u"cellulare"));
-    setEmail(getStringa(r, u"email"));
-    setPec(getStringa(r, u"pec"));
-    _dataNascita.setMillisecondi(getMillisecondi(r, u"datanascita"));
-    setIdLuogoNascita(getTestoId(r, u"luogonascita"));
-    setGenere(getIntero(r, u"genere"));
-    setRuoloSoggetto(getStringa(r, u"ruolosoggetto"));
-    _modificato = false;
-}
-
-void Soggetto::getFromXML(const ElementoXML &e)
-{
-    DBObject::getFromXML(e);
-    const QString zero = QStringLiteral("0");
-    setRuoloSoggetto(HelperXML::getString(e, XML_RUOLO));
-    setCognome(HelperXML::getString(e, XML_COGNOME));
-    setNome(HelperXML::getString(e, XML_NOME));
-    setCodiceFiscale(HelperXML::getString(e, XML_CODICEFISCALE));
-    setPartitaIva(HelperXML::getString(e, XML_PARTITAIVA));
-    setIndirizzo(HelperXML::getString(e, XML_INDIRIZZO));
-    setIdComune(HelperXML::getString(e, XML_COMUNE, zero));
-    setTelefono(HelperXML::getString(e, XML_TELEFONO));
-    setFax(HelperXML::getString(e, XML_FAX));
-    setCellulare(HelperXML::getString(e, XML_CELLULARE));
-    setEmail(HelperXML::getString(e, XML_EMAIL));
-    setPec(HelperXML::getString(e, XML_PEC));
-    setDataNascita(dataDa(HelperXML::getNumber(e, XML_DATANASCITA)));
-    setIdLuogoNascita(HelperXML::getString(e, XML_LUOGONASCITA, zero));
-    setGenere(genereDa(HelperXML::getNumber(e, XML_GENERE)));
-}
-
-void Soggetto::campiXML(DestinazioneXML &d) const
-{
-    DBObject::campiXML(d);
-    d.campo(XML_RUOLO, _ruoloSoggetto);
-    d.campo(XML_COGNOME, _cognome);
-    d.campo(XML_NOME, _nome);
-    d.campo(XML_CODICEFISCALE, _codiceFiscale);
-    d.campo(XML_PARTITAIVA, _partitaIva);
-    d.campo(XML_INDIRIZZO, _indirizzo);
-    d.campo(XML_COMUNE, _idComune);
-    d.campo(XML_TELEFONO, _telefono);
-    d.campo(XML_FAX, _fax);
-    d.campo(XML_CELLULARE, _cellulare);
-    d.campo(XML_EMAIL, _email);
-    d.campo(XML_PEC, _pec);
-    d.campo(XML_DATANASCITA, QString::number(millisecondi(_dataNascita)));
-    d.campo(XML_LUOGONASCITA, _idLuogoNascita);
-    d.campo(XML_GENERE, QString::number(_genere));
 }

@@ -11,7 +11,7 @@ class Comune;
 class SoggettoPratica;
 
 // A contact of the office: client, counterparty, consultant, lawyer, ...
-class Soggetto : public DBObject
+class Soggetto : public RecordCampi<Soggetto>
 {
 public:
     static inline const QString XML_ROOT = QStringLiteral("xs");
@@ -35,7 +35,8 @@ public:
     static constexpr qint32 GENERE_MASCHILE = 1;
     static constexpr qint32 GENERE_FEMMINILE = 2;
 
-    static QString getQueryTabella();
+    // The table of its fields (see RecordCampi).
+    static const TabellaCampi &campi();
     static QStringList getRuoliSoggetti();
 
     [[nodiscard]] QString getCognome() const { return _cognome; }
@@ -86,21 +87,12 @@ public:
 
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] bool isModificato() const override { return _modificato; }
-    void getFromRS(const Riga &riga) override;
-    using DBObject::getFromXML;
-    void getFromXML(const ElementoXML &elemento) override;
-    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
-    void campiXML(DestinazioneXML &destinazione) const override;
 
 protected:
     void controllaSalvataggio() override;
     void eliminaSottoliste() override;
-    [[nodiscard]] QString getQueryInsert() const override;
-    [[nodiscard]] QString getQueryUpdate() const override;
-    void setCampiStatement(QVariantList &parametri) const override;
 
 private:
-
     QString _cognome = QStringLiteral("");
     QString _nome = QStringLiteral("");
     QString _codiceFiscale = QStringLiteral("");

@@ -3,19 +3,12 @@
 
 #include "M.h"
 #include "common/Definizioni.h"
-#include "common/HelperXML.h"
 #include "database/ResolverGenerico.h"
+#include "objects/CampiRecord.h"
 #include "objects/Pratica.h"
 #include "objects/Soggetto.h"
 
 namespace {
-const QStringList &colonne()
-{
-    static const QStringList c{QStringLiteral("ts"), QStringLiteral("soggetto"), QStringLiteral("pratica"),
-                               QStringLiteral("veicolo"), QStringLiteral("difensore")};
-    return c;
-}
-
 QString idDi(const DBObject *o)
 {
     return o ? o->getId() : QStringLiteral("0");
@@ -27,10 +20,19 @@ bool senzaId(const QString &id)
 }
 } // namespace
 
-QString SoggettoPratica::getQueryTabella()
+const TabellaCampi &SoggettoPratica::campi()
 {
-    return QStringLiteral("(id VARCHAR(50) PRIMARY KEY, ts BIGINT, soggetto VARCHAR(50), pratica VARCHAR(50), "
-                          "veicolo VARCHAR(50), difensore VARCHAR(50))");
+    using C = CampoDi<SoggettoPratica>;
+    // A missing id reads as none.
+    static const TabellaCampiDi<SoggettoPratica> tabella(
+        Definizioni::TABELLASOGGETTIPRATICHE, XML_ROOT,
+        {
+            C::id(QStringLiteral("soggetto"), XML_SOGGETTO, &SoggettoPratica::_idSoggetto).seManca(QStringLiteral("0")),
+            C::id(QStringLiteral("pratica"), XML_PRATICA, &SoggettoPratica::_idPratica).seManca(QStringLiteral("0")),
+            C::id(QStringLiteral("veicolo"), XML_VEICOLO, &SoggettoPratica::_idVeicolo).seManca(QStringLiteral("0")),
+            C::id(QStringLiteral("difensore"), XML_DIFENSORE, &SoggettoPratica::_idDifensore).seManca(QStringLiteral("0")),
+        });
+    return tabella;
 }
 
 int SoggettoPratica::getTipoBean() const
@@ -68,25 +70,10 @@ void SoggettoPratica::setDifensore(const Soggetto *difensore)
     setIdDifensore(idDi(difensore));
 }
 
-void SoggettoPratica::setIdSoggetto(const QString &id)
-{
-    cambia(_idSoggetto, id);
-}
-
-void SoggettoPratica::setIdPratica(const QString &id)
-{
-    cambia(_idPratica, id);
-}
-
-void SoggettoPratica::setIdVeicolo(const QString &id)
-{
-    cambia(_idVeicolo, id);
-}
-
-void SoggettoPratica::setIdDifensore(const QString &id)
-{
-    cambia(_idDifensore, id);
-}
+void SoggettoPratica::setIdSoggetto(const QString &id) { imposta(&SoggettoPratica::_idSoggetto, id); }
+void SoggettoPratica::setIdPratica(const QString &id) { imposta(&SoggettoPratica::_idPratica, id); }
+void SoggettoPratica::setIdVeicolo(const QString &id) { imposta(&SoggettoPratica::_idVeicolo, id); }
+void SoggettoPratica::setIdDifensore(const QString &id) { imposta(&SoggettoPratica::_idDifensore, id); }
 
 void SoggettoPratica::setGenitore(const DBObject &genitore)
 {
@@ -106,47 +93,8 @@ void SoggettoPratica::controllaSalvataggio()
         throw EccezioneUtente(M::m(QStringLiteral("Occorre assegnare un Soggetto al SoggettoPratica")));
 }
 
-QString SoggettoPratica::getQueryInsert() const
-{
-    return queryInsert(Definizioni::TABELLASOGGETTIPRATICHE, colonne());
-}
-
-QString SoggettoPratica::getQueryUpdate() const
-{
-    return queryUpdate(Definizioni::TABELLASOGGETTIPRATICHE, colonne());
-}
-
-void SoggettoPratica::setCampiStatement(QVariantList &p) const
-{
-    p << millisecondi(getNuovoTimestamp()) << _idSoggetto << _idPratica << _idVeicolo << _idDifensore;
-}
-
 void SoggettoPratica::getFromRS(const Riga &riga)
 {
     DBObject::getFromRS(riga);
-    _idSoggetto = getTestoId(riga, u"soggetto");
-    _idPratica = getTestoId(riga, u"pratica");
-    _idVeicolo = getTestoId(riga, u"veicolo");
-    _idDifensore = getTestoId(riga, u"difensore");
-    // Every link read counts as changed: a case-file save rewrites its listed links.
     _modificato = true;
-}
-
-void SoggettoPratica::getFromXML(const ElementoXML &e)
-{
-    DBObject::getFromXML(e);
-    const QString zero = QStringLiteral("0");
-    _idSoggetto = HelperXML::getString(e, XML_SOGGETTO, zero);
-    _idPratica = HelperXML::getString(e, XML_PRATICA, zero);
-    _idVeicolo = HelperXML::getString(e, XML_VEICOLO, zero);
-    _idDifensore = HelperXML::getString(e, XML_DIFENSORE, zero);
-}
-
-void SoggettoPratica::campiXML(DestinazioneXML &d) const
-{
-    DBObject::campiXML(d);
-    d.campo(XML_SOGGETTO, _idSoggetto);
-    d.campo(XML_PRATICA, _idPratica);
-    d.campo(XML_VEICOLO, _idVeicolo);
-    d.campo(XML_DIFENSORE, _idDifensore);
 }

@@ -7,7 +7,7 @@ class Pratica;
 class Soggetto;
 
 // A party of a case file: the link of a contact to it.
-class SoggettoPratica : public DBObject, public OggettoFiglio
+class SoggettoPratica : public RecordCampi<SoggettoPratica>, public OggettoFiglio
 {
 public:
     static inline const QString XML_ROOT = QStringLiteral("xsp");
@@ -16,7 +16,8 @@ public:
     static inline const QString XML_VEICOLO = QStringLiteral("vei");
     static inline const QString XML_DIFENSORE = QStringLiteral("dif");
 
-    static QString getQueryTabella();
+    // The table of its fields (see RecordCampi).
+    static const TabellaCampi &campi();
 
     [[nodiscard]] QString getIdSoggetto() const { return _idSoggetto; }
     [[nodiscard]] QString getIdPratica() const { return _idPratica; }
@@ -41,17 +42,11 @@ public:
 
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] bool isModificato() const override { return _modificato; }
+    // Every link read counts as changed: a case-file save rewrites its listed links.
     void getFromRS(const Riga &riga) override;
-    using DBObject::getFromXML;
-    void getFromXML(const ElementoXML &elemento) override;
-    [[nodiscard]] QString radiceXML() const override { return XML_ROOT; }
-    void campiXML(DestinazioneXML &destinazione) const override;
 
 protected:
     void controllaSalvataggio() override;
-    [[nodiscard]] QString getQueryInsert() const override;
-    [[nodiscard]] QString getQueryUpdate() const override;
-    void setCampiStatement(QVariantList &parametri) const override;
 
 private:
     QString _idSoggetto = QStringLiteral("0");

@@ -17,7 +17,6 @@ class MultilineLabelItemRenderer : public QObject
     QML_NAMED_ELEMENT(MultilineLabelItemRendererLogica)
     Q_PROPERTY(int oldUnscaledWidth READ getOldUnscaledWidth NOTIFY impaginato)
     Q_PROPERTY(int larghezzaTesto READ getLarghezzaTesto NOTIFY impaginato)
-    Q_PROPERTY(int altezzaTesto READ getAltezzaTesto NOTIFY impaginato)
     Q_PROPERTY(int xTesto READ getXTesto NOTIFY impaginato)
     Q_PROPERTY(int yTesto READ getYTesto NOTIFY impaginato)
 
@@ -27,7 +26,6 @@ public:
     [[nodiscard]] static int larghezzaIniziale(double dpiClass);
     [[nodiscard]] int getOldUnscaledWidth() const { return m_oldUnscaledWidth; }
     [[nodiscard]] int getLarghezzaTesto() const { return m_larghezzaTesto; }
-    [[nodiscard]] int getAltezzaTesto() const { return m_altezzaTesto; }
     [[nodiscard]] int getXTesto() const { return m_x; }
     [[nodiscard]] int getYTesto() const { return m_y; }
 

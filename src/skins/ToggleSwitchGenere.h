@@ -13,8 +13,6 @@ class ToggleSwitchGenere : public QObject
     QML_NAMED_ELEMENT(ToggleSwitchGenereLogica)
     Q_PROPERTY(bool selezionato READ isSelezionato WRITE setSelezionato NOTIFY cambiato)
     Q_PROPERTY(QString etichetta READ getEtichetta NOTIFY cambiato)
-    Q_PROPERTY(QString etichettaOn READ getEtichettaOn CONSTANT)
-    Q_PROPERTY(QString etichettaOff READ getEtichettaOff CONSTANT)
 
 public:
     static inline const QString FEMMINILE = QStringLiteral("Femminile");
@@ -31,8 +29,6 @@ public:
         emit cambiato();
     }
     [[nodiscard]] QString getEtichetta() const { return m_selezionato ? FEMMINILE : MASCHILE; }
-    [[nodiscard]] static QString getEtichettaOn() { return FEMMINILE; }
-    [[nodiscard]] static QString getEtichettaOff() { return MASCHILE; }
 
 signals:
     void cambiato();

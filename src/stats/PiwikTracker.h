@@ -27,7 +27,6 @@ public:
     void trackPageView(const QString &pagina);
 
     [[nodiscard]] QUrl getIndirizzo() const { return m_indirizzo; }
-    [[nodiscard]] const Parametri &getParametriFissi() const { return m_fissi; }
     [[nodiscard]] int getVisitCount() const { return m_visitCount; }
     // Hits started and not yet ended.
     [[nodiscard]] int getRichiesteInCorso() const { return *m_inCorso; }

@@ -12,6 +12,7 @@
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "database/ResolverGenerico.h"
+#include "database/Transazione.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Appuntamento.h"
 #include "objects/Comune.h"
@@ -351,8 +352,9 @@ void GestoreSync::elaboraDatiPasso2(const MessaggiSync::Risposta &risposta, cons
     ResolverGenerico &resolver = ResolverGenerico::getInstance();
     int nuovi = 0;
     int modificati = 0;
-    resolver.beginTransaction();
-    try {
+    {
+        // Each kind in one transaction of its own.
+        Transazione transazione(resolver, Transazione::QualsiasiAperta);
         // One change-log write per table for the whole kind, not one per record.
         DBObject::RegistroDifferito registro;
         QSet<QString> presenti = idPresenti(resolver.getTabella(tipologia.tipo), elementi);
@@ -376,14 +378,7 @@ void GestoreSync::elaboraDatiPasso2(const MessaggiSync::Risposta &risposta, cons
             }
         }
         registro.scrivi();
-        resolver.commitTransazione();
-    } catch (...) {
-        try {
-            resolver.rollbackTransazione();
-        } catch (const std::exception &e) {
-            qCDebug(logSync).noquote() << EccezioneUtente::da(e).getMessage(); // the first failure is the one to report
-        }
-        throw;
+        transazione.conferma();
     }
     if (nuovi + modificati != 0)
         m_listener->info(M::m(TestiSync::OGGETTI_TIPO) + descrizione + M::m(TestiSync::NUOVI) + numero(nuovi)

@@ -25,8 +25,6 @@ public:
     // each table still unmarked, in the fixed order; those stay unmarked.
     void controllaModifiche(ListaModifiche &lista);
 
-    [[nodiscard]] bool isMarcata(int indice) const { return m_marcate.at(size_t(indice)); }
-
 private:
     std::array<bool, NUMERO> m_marcate{};
 };

@@ -131,7 +131,7 @@ protected:
     [[nodiscard]] int spostamento() const { return int(griglia->x() - riposo); }
     [[nodiscard]] bool fermo() const
     {
-        return QTest::qWaitFor([&] { return vista->getEffetto().isEmpty(); }, 5000) && griglia->x() == riposo
+        return QTest::qWaitFor([&] { return vista->getEffetto() == AgendaMeseView::Nessuno; }, 5000) && griglia->x() == riposo
                && griglia->opacity() == 1.0;
     }
     [[nodiscard]] bool sulMese() const { return app->nav().getNomeCorrente() == NomiSchermate::AGENDA_MESE; }

@@ -23,6 +23,9 @@ using namespace SupportoPratiche;
 using namespace SupportoAgenda;
 
 namespace {
+// The effects of one change, in the order they play.
+using Effetti = QList<AgendaMeseView::Effetto>;
+
 void udienza(const QDateTime &inizio)
 {
     auto a = evento(QStringLiteral("Udienza"), inizio);
@@ -47,7 +50,7 @@ class TestAgendaMese : public BancoAgenda
     // Plays the effects to their end, as the page reports them.
     static void finisciEffetti(AgendaMeseView *v)
     {
-        for (int i = 0; i < 4 && !v->getEffetto().isEmpty(); ++i)
+        for (int i = 0; i < 4 && v->getEffetto() != AgendaMeseView::Nessuno; ++i)
             v->fineEffetto(v->getEffetto());
     }
     static void trascina(AgendaMeseView *v, QPoint da, QPoint a)
@@ -164,10 +167,10 @@ private slots:
         QTest::addColumn<QDate>("da");
         QTest::addColumn<QString>("gesto");
         QTest::addColumn<QDate>("a");
-        QTest::addColumn<QStringList>("effetti");
-        const QStringList avanti{"moveLeft", "arriveFromRight"};
-        const QStringList indietro{"moveRight", "arriveFromLeft"};
-        const QStringList anno{"fadeOut", "fadeIn"};
+        QTest::addColumn<Effetti>("effetti");
+        const Effetti avanti{AgendaMeseView::MoveLeft, AgendaMeseView::ArriveFromRight};
+        const Effetti indietro{AgendaMeseView::MoveRight, AgendaMeseView::ArriveFromLeft};
+        const Effetti anno{AgendaMeseView::FadeOut, AgendaMeseView::FadeIn};
         QTest::newRow("pulsante mese dopo") << QDate(2014, 3, 1) << "+" << QDate(2014, 4, 1) << avanti;
         QTest::newRow("pulsante mese prima") << QDate(2014, 3, 1) << "-" << QDate(2014, 2, 1) << indietro;
         QTest::newRow("da dicembre a gennaio") << QDate(2014, 12, 1) << "+" << QDate(2015, 1, 1) << avanti;
@@ -175,7 +178,7 @@ private slots:
         QTest::newRow("trascinata a sinistra") << QDate(2014, 10, 1) << "sinistra" << QDate(2014, 11, 1) << avanti;
         QTest::newRow("trascinata a destra") << QDate(2014, 10, 1) << "destra" << QDate(2014, 9, 1) << indietro;
         QTest::newRow("trascinata corta: torna al centro") << QDate(2014, 10, 1) << "corta" << QDate(2014, 10, 1)
-                                                          << QStringList{"moveCenter"};
+                                                          << Effetti{AgendaMeseView::MoveCenter};
         QTest::newRow("swipe in giù: anno prima") << QDate(2014, 10, 1) << "giu" << QDate(2013, 10, 1) << anno;
         QTest::newRow("swipe in su: anno dopo") << QDate(2014, 10, 1) << "su" << QDate(2015, 10, 1) << anno;
     }
@@ -184,7 +187,7 @@ private slots:
         QFETCH(QDate, da);
         QFETCH(QString, gesto);
         QFETCH(QDate, a);
-        QFETCH(QStringList, effetti);
+        QFETCH(Effetti, effetti);
         auto *v = apri(da.startOfDay());
         const QPoint centro(200, 150);
         if (gesto == QLatin1String("+"))
@@ -204,8 +207,8 @@ private slots:
         // The title moves at once; taps are off until the effect lets them on.
         QCOMPARE(v->getDataAttuale(), a.startOfDay());
         QVERIFY(!v->getMese()->isTapAbilitati());
-        QStringList visti;
-        while (!v->getEffetto().isEmpty() && visti.size() < 4) {
+        Effetti visti;
+        while (v->getEffetto() != AgendaMeseView::Nessuno && visti.size() < 4) {
             visti << v->getEffetto();
             v->fineEffetto(v->getEffetto());
         }
@@ -268,17 +271,17 @@ private slots:
     {
         QTest::addColumn<QPoint>("mossa"); // from the press at (200, 300)
         QTest::addColumn<QDate>("mese");
-        QTest::addColumn<QString>("effetto");
-        QTest::newRow("senza spostamento: nulla") << QPoint(0, 0) << QDate(2014, 3, 1) << "";
-        QTest::newRow("in verticale: anno dopo al rilascio") << QPoint(0, -250) << QDate(2015, 3, 1) << "fadeOut";
-        QTest::newRow("trascinata corta: al centro") << QPoint(60, 0) << QDate(2014, 3, 1) << "moveCenter";
-        QTest::newRow("trascinata lunga: mese dopo") << QPoint(-150, 0) << QDate(2014, 4, 1) << "moveLeft";
+        QTest::addColumn<AgendaMeseView::Effetto>("effetto");
+        QTest::newRow("senza spostamento: nulla") << QPoint(0, 0) << QDate(2014, 3, 1) << AgendaMeseView::Nessuno;
+        QTest::newRow("in verticale: anno dopo al rilascio") << QPoint(0, -250) << QDate(2015, 3, 1) << AgendaMeseView::FadeOut;
+        QTest::newRow("trascinata corta: al centro") << QPoint(60, 0) << QDate(2014, 3, 1) << AgendaMeseView::MoveCenter;
+        QTest::newRow("trascinata lunga: mese dopo") << QPoint(-150, 0) << QDate(2014, 4, 1) << AgendaMeseView::MoveLeft;
     }
     void uscitaDallaGriglia()
     {
         QFETCH(QPoint, mossa);
         QFETCH(QDate, mese);
-        QFETCH(QString, effetto);
+        QFETCH(AgendaMeseView::Effetto, effetto);
         auto *v = apri(alle(2014, 3, 1));
         v->mouseDownHandler(200, 300);
         v->mouseMoveHandler(200 + mossa.x(), 300 + mossa.y());

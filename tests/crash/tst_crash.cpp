@@ -23,9 +23,9 @@
 #include "database/FileDatabase.h"
 #include "database/GeneratoreChiavi.h"
 #include "database/Resolver.h"
-#include "database/SchemaOrvan.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "objects/Appuntamento.h"
+#include "objects/Comune.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -359,7 +359,7 @@ class TestCrash : public QObject
             auto c = ConnessioneDB::apri(cartella + DATI + QStringLiteral("/orvan.sqlite"), ConnessioneDB::Modo::LetturaScrittura, chiave());
             for (const QString &sql : SchemaVecchio::primaDelleVersioni())
                 c->esegui(sql);
-            c->esegui(QStringLiteral("CREATE TABLE comuni ") + SchemaOrvan::COMUNI);
+            c->esegui(QStringLiteral("CREATE TABLE comuni ") + Comune::getQueryTabella());
             c->esegui(QStringLiteral("INSERT INTO comuni (id, ts, citta) VALUES ('C1', 0, 'Aosta')"));
             Figlio::scriviRighe(cartella + SALVATI, {QStringLiteral("riga:appuntamenti:A1"), QStringLiteral("riga:soggetti:S1"),
                                                      QStringLiteral("riga:soggettipratiche:SP1")});

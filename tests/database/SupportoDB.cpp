@@ -195,3 +195,17 @@ QMap<QString, QStringList> SupportoDB::schema(ConnessioneDB &connessione)
     }
     return mappa;
 }
+
+QString SupportoDB::oggettiSchema(ConnessioneDB &connessione)
+{
+    IstruzioneDB oggetti =
+        connessione.prepara(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name"));
+    QString testo;
+    while (oggetti.passo()) {
+        QStringList campi;
+        for (int i = 0; i < 4; ++i)
+            campi << oggetti.valore(i).toString();
+        testo += campi.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return testo;
+}

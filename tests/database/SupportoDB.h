@@ -106,4 +106,7 @@ QStringList statoDaSolo(const QString &file, const QByteArray &chiave);
 QStringList valori(const QString &file, const QByteArray &chiave, const QString &sql);
 // Table name to its columns as "name type" (primary key marked), for every table.
 QMap<QString, QStringList> schema(ConnessioneDB &connessione);
+// What sqlite_master holds, one line per object ordered by name: type, name,
+// table and creation text, separated by tabs (no text for an automatic index).
+QString oggettiSchema(ConnessioneDB &connessione);
 } // namespace SupportoDB

@@ -7,6 +7,7 @@
 #include "common/Definizioni.h"
 #include "database/ErroreDB.h"
 #include "database/Resolver.h"
+#include "database/Transazione.h"
 #include "objects/DBObject.h"
 
 #include <QTest>
@@ -667,6 +668,98 @@ private slots:
         resolver().eseguiQueryUpdate(QStringLiteral("INSERT INTO comuni (id, ts, citta) VALUES ('2', 0, 'Olbia')"));
         resolver().commitTransazione();
         QCOMPARE(resolver().getNumeroOggetti(Definizioni::TABELLACOMUNI), 2u);
+    }
+
+    // A scope's transaction, begun alone or inside another caller's one
+    // (which has already stored Olbia), confirmed or left.
+    void ambito_data()
+    {
+        QTest::addColumn<bool>("altrui");
+        QTest::addColumn<Transazione::Chiusura>("chiusura");
+        QTest::addColumn<bool>("conferma");
+        QTest::addColumn<bool>("propria");
+        QTest::addColumn<bool>("apertaDopo");
+        QTest::addColumn<QStringList>("comuniDopo");
+        const QStringList entrambi{QStringLiteral("Olbia"), QStringLiteral("Enna")};
+        QTest::newRow("sola, confermata") << false << Transazione::SoloPropria << true << true << false
+                                          << QStringList{QStringLiteral("Enna")};
+        QTest::newRow("sola, lasciata: annullata") << false << Transazione::SoloPropria << false << true << false
+                                                   << QStringList();
+        QTest::newRow("dentro un'altra, confermata: resta a chi l'ha aperta")
+            << true << Transazione::SoloPropria << true << false << true << entrambi;
+        QTest::newRow("dentro un'altra, lasciata: resta a chi l'ha aperta")
+            << true << Transazione::SoloPropria << false << false << true << entrambi;
+        QTest::newRow("qualsiasi aperta, confermata: chiude anche l'altra")
+            << true << Transazione::QualsiasiAperta << true << false << false << entrambi;
+        QTest::newRow("qualsiasi aperta, lasciata: annulla anche l'altra")
+            << true << Transazione::QualsiasiAperta << false << false << false << QStringList();
+    }
+    void ambito()
+    {
+        QFETCH(bool, altrui);
+        QFETCH(Transazione::Chiusura, chiusura);
+        QFETCH(bool, conferma);
+        QFETCH(bool, propria);
+        QFETCH(bool, apertaDopo);
+        QFETCH(QStringList, comuniDopo);
+        const QString citta = QStringLiteral("SELECT citta FROM comuni ORDER BY CAST(id AS INTEGER)");
+        if (altrui) {
+            QVERIFY(resolver().beginTransaction());
+            resolver().eseguiQueryUpdate(QStringLiteral("INSERT INTO comuni (id, ts, citta) VALUES ('1', 0, 'Olbia')"));
+        }
+        {
+            Transazione t(resolver(), chiusura);
+            QCOMPARE(t.isPropria(), propria);
+            resolver().eseguiQueryUpdate(QStringLiteral("INSERT INTO comuni (id, ts, citta) VALUES ('2', 0, 'Enna')"));
+            if (conferma)
+                t.conferma();
+        }
+        QCOMPARE(resolver().isTransazioneAperta(), apertaDopo);
+        QCOMPARE(resolver().getValoriCampoQuery(citta), comuniDopo);
+        // What is still open was left to its opener, who can still end it.
+        resolver().commitTransazione();
+        QCOMPARE(resolver().getValoriCampoQuery(citta), comuniDopo);
+    }
+
+    void erroreNelloScopoAnnulla()
+    {
+        // The error that leaves the scope is the one the caller gets.
+        QCOMPARE(messaggioDi([] {
+                     Transazione t(resolver());
+                     inserisciComuni({QStringLiteral("Enna")});
+                     throw EccezioneUtente(QStringLiteral("disco pieno"));
+                 }),
+                 QStringLiteral("disco pieno"));
+        QVERIFY(!resolver().isTransazioneAperta());
+        QCOMPARE(resolver().getNumeroOggetti(Definizioni::TABELLACOMUNI), 0u);
+    }
+
+    void confermaFallitaAnnullataAllaFine()
+    {
+        // A deferred foreign key makes the commit fail with the transaction still open.
+        resolver().eseguiQueryUpdate(QStringLiteral("PRAGMA foreign_keys = ON"));
+        resolver().eseguiQueryUpdate(QStringLiteral("CREATE TABLE padri (id VARCHAR(50) PRIMARY KEY)"));
+        resolver().eseguiQueryUpdate(QStringLiteral(
+            "CREATE TABLE figli (id VARCHAR(50) PRIMARY KEY, padre REFERENCES padri(id) DEFERRABLE INITIALLY DEFERRED)"));
+        QVERIFY(messaggioDi([] {
+                    Transazione t(resolver());
+                    inserisciComuni({QStringLiteral("Enna")});
+                    resolver().eseguiQueryUpdate(QStringLiteral("INSERT INTO figli VALUES ('1', 'manca')"));
+                    t.conferma();
+                }) != QStringLiteral("<nessun errore>"));
+        QVERIFY(!resolver().isTransazioneAperta());
+        QCOMPARE(resolver().getNumeroOggetti(Definizioni::TABELLACOMUNI), 0u);
+        QCOMPARE(resolver().getNumeroOggetti(QStringLiteral("figli")), 0u);
+    }
+
+    void inizioFallitoNonApreNulla()
+    {
+        resolver().chiudiDatabase();
+        QCOMPARE(messaggioDi([] { Transazione t(resolver()); }), ResolverGenerico::NON_INIZIALIZZATO);
+        QVERIFY(!resolver().isTransazioneAperta());
+        Resolver::inizializza(QString());
+        Transazione t(resolver());
+        QVERIFY(t.isPropria());
     }
 
     void chiusuraAzzeraLaTransazione()

@@ -12,7 +12,10 @@
 #include "database/GeneratoreChiavi.h"
 #include "database/Resolver.h"
 #include "database/SchemaOrvan.h"
+#include "objects/Comune.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +115,40 @@ private slots:
         QCOMPARE(m_schemaNuovo.value(QStringLiteral("modifiche")),
                  (QStringList{QStringLiteral("tabella VARCHAR(50) PK"), QStringLiteral("ts BIGINT")}));
         QCOMPARE(m_schemaNuovo.value(QStringLiteral("informazioni")), QStringList{QStringLiteral("versione BIGINT")});
+    }
+
+    void oggettiComeNelFile_data()
+    {
+        // What sqlite_master holds, byte for byte: the tables' creation
+        // texts as the engine keeps them (after an upgrade, as its statements
+        // and ALTER TABLE left them), the automatic and our own indices.
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("fixture");
+        QTest::newRow("database nuovo") << QStringLiteral("nuovo.txt") << QStringList{};
+        QTest::newRow("aggiornato da prima della tabella delle versioni")
+            << QStringLiteral("aggiornato.txt") << primaDelleVersioni();
+    }
+
+    void oggettiComeNelFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, fixture);
+        if (!fixture.isEmpty())
+            scriviFixture(fixture);
+        Resolver::inizializza(QString());
+        const QString trovati = SupportoDB::oggettiSchema(resolver().getConnection());
+
+        QFile atteso(QStringLiteral(ORVAN_TEST_SOURCE_DIR "/database/schema/") + file);
+        QVERIFY2(atteso.open(QIODevice::ReadOnly), qPrintable(atteso.fileName()));
+        const QString attesi = QString::fromUtf8(atteso.readAll());
+        if (trovati != attesi) {
+            // The whole text, to compare with the fixture by eye or by diff.
+            QFile scritto(QDir::temp().filePath(QStringLiteral("orvan-schema-") + file));
+            if (scritto.open(QIODevice::WriteOnly))
+                scritto.write(trovati.toUtf8());
+            qWarning().noquote() << "sqlite_master scritto in" << scritto.fileName();
+        }
+        QCOMPARE(trovati, attesi);
     }
 
     void aggiornamento_data()
@@ -355,7 +392,7 @@ private slots:
     {
         QStringList fixture{crea(QStringLiteral("informazioni"), QStringLiteral("(versione BIGINT)")), versione(140406)};
         fixture += correnti({QStringLiteral("fasi"), QStringLiteral("comuni")});
-        fixture << crea(QStringLiteral("Comuni"), SchemaOrvan::COMUNI)
+        fixture << crea(QStringLiteral("Comuni"), Comune::getQueryTabella())
                 << QStringLiteral("INSERT INTO Comuni (id, ts, citta) VALUES ('1', 0, 'Siena')");
         scriviFixture(fixture);
         ListenerRegistro ascolto;

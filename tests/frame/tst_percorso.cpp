@@ -4,16 +4,11 @@
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 
-#include "OperazioniPianificateOrvan.h"
 #include "Orvan.h"
 #include "RegistroSchermate.h"
 #include "common/Definizioni.h"
 #include "common/Orologio.h"
-#include "common/Preferenze.h"
-#include "database/AggiornamentoGenerico.h"
 #include "database/Resolver.h"
-#include "diagnostics/TestVari.h"
-#include "stats/GestoreStatistiche.h"
 #include "views/EulaView.h"
 #include "views/OrvanHomeView.h"
 #include "views/common/PopUpOk.h"
@@ -56,19 +51,6 @@
 #include <QTest>
 
 namespace {
-
-// What ends with the app at a restart; the files and the preferences stay.
-void nuovaEsecuzione()
-{
-    Resolver::resetPerTest();
-    AggiornamentoGenerico::resetPerTest();
-    OperazioniPianificate::resetPerTest();
-    TestVari::resetPerTest();
-    PopUpOk::resetPerTest();
-    CodaPopUpSiNo::resetPerTest();
-    GestoreStatistiche::resetPerTest();
-    Preferenze::resetPerTest();
-}
 
 using App = AppFinestra;
 } // namespace
@@ -118,7 +100,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(!file.read(16).startsWith("SQLite format 3")); // encrypted as a whole
         }
-        nuovaEsecuzione();
+        Ambiente::riavvia();
         {
             App app;
             QVERIFY(app.avvia());
@@ -233,7 +215,7 @@ private slots:
             lista = qobject_cast<PraticheView *>(app.nav().getSchermataCorrente());
             QCOMPARE(lista->getPratiche()->at(0)->toString(), QStringLiteral("42/%1 Rossi contro Bianchi (Aperta)").arg(Orologio::adessoData().date().year()));
         }
-        nuovaEsecuzione();
+        Ambiente::riavvia();
         {
             App app;
             QVERIFY(app.entraFinoAllaHome());
@@ -413,7 +395,7 @@ private slots:
 
             comuniFiltrati(app);
         }
-        nuovaEsecuzione();
+        Ambiente::riavvia();
         {
             App app;
             QVERIFY(app.entraFinoAllaHome());
@@ -527,7 +509,7 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), copia);
         }
-        nuovaEsecuzione();
+        Ambiente::riavvia();
         {
             App app;
             QVERIFY(app.avvia());
@@ -814,7 +796,7 @@ private slots:
             QCOMPARE(messaggi(*su<ListaAppuntamentiView>(app)->getAppuntamenti()),
                      (QStringList{"(Rinviato) Udienza Rossi", "Udienza Rossi"}));
         }
-        nuovaEsecuzione();
+        Ambiente::riavvia();
         {
             App app;
             QVERIFY(app.entraFinoAllaHome());

@@ -5,7 +5,6 @@
 #include "coerenza/ElementoCoerenza.h"
 #include "common/Definizioni.h"
 #include "database/Resolver.h"
-#include "database/SchemaOrvan.h"
 #include "objects/Appuntamento.h"
 #include "objects/Fase.h"
 #include "objects/Modifica.h"
@@ -60,16 +59,50 @@ private slots:
         QCOMPARE(t->toString(), QStringLiteral("Mediazione"));
     }
 
-    void testiUgualiAlloSchema()
+    void testiDelloSchema_data()
     {
-        QCOMPARE(Appuntamento::getQueryTabella(), SchemaOrvan::APPUNTAMENTI);
-        QCOMPARE(Soggetto::getQueryTabella(), SchemaOrvan::SOGGETTI);
-        QCOMPARE(Nota::getQueryTabella(), SchemaOrvan::ANNOTAZIONI);
-        QCOMPARE(Comune::getQueryTabella(), SchemaOrvan::COMUNI);
-        QCOMPARE(Modifica::getQueryTabella(), SchemaOrvan::MODIFICHE);
-        QCOMPARE(SoggettoPratica::getQueryTabella(), SchemaOrvan::SOGGETTIPRATICHE);
-        QCOMPARE(Pratica::getQueryTabella(), SchemaOrvan::PRATICHE);
-        QCOMPARE(Fase::getQueryTabella(), SchemaOrvan::FASI);
+        // The column texts the tables are created with, as the desktop
+        // program's files and the upgrades expect them.
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("appuntamenti")
+            << Appuntamento::getQueryTabella()
+            << "(id VARCHAR(50) PRIMARY KEY, ts BIGINT, descrizione VARCHAR(255), completato SMALLINT, datainizio BIGINT, "
+               "datafine BIGINT, datapreavviso BIGINT, datacompletamento BIGINT, autorita VARCHAR(255), luogo VARCHAR(50), "
+               "categoria VARCHAR(50), pratica VARCHAR(50), rinviato SMALLINT)";
+        QTest::newRow("soggetti")
+            << Soggetto::getQueryTabella()
+            << "(id VARCHAR(50) PRIMARY KEY, ts BIGINT, cognome VARCHAR(50), nome VARCHAR(50), codicefiscale VARCHAR(16), "
+               "partitaiva VARCHAR(13), indirizzo VARCHAR(255), comune VARCHAR(50), telefono VARCHAR(50), fax VARCHAR(50), "
+               "cellulare VARCHAR(50), email VARCHAR(50), pec VARCHAR(50), datanascita BIGINT, luogonascita VARCHAR(50), "
+               "genere SMALLINT, ruolosoggetto VARCHAR(50))";
+        QTest::newRow("annotazioni") << Nota::getQueryTabella()
+                                     << "(id VARCHAR(50) PRIMARY KEY, ts BIGINT, titolo VARCHAR(50), testo VARCHAR(2000))";
+        QTest::newRow("comuni")
+            << Comune::getQueryTabella()
+            << "(id VARCHAR(50) PRIMARY KEY, ts BIGINT, citta VARCHAR(50), cap VARCHAR(5), provincia VARCHAR(2), "
+               "codicefiscale VARCHAR(4))";
+        QTest::newRow("modifiche") << Modifica::getQueryTabella() << "(tabella VARCHAR(50) PRIMARY KEY, ts BIGINT)";
+        QTest::newRow("soggettipratiche")
+            << SoggettoPratica::getQueryTabella()
+            << "(id VARCHAR(50) PRIMARY KEY, ts BIGINT, soggetto VARCHAR(50), pratica VARCHAR(50), veicolo VARCHAR(50), "
+               "difensore VARCHAR(50))";
+        QTest::newRow("pratiche")
+            << Pratica::getQueryTabella()
+            << "(id VARCHAR(50) PRIMARY KEY, ts BIGINT, numeropratica SMALLINT, annopratica SMALLINT, oggetto VARCHAR(255), "
+               "valorecausa FLOAT, datacreazione BIGINT, ubicazione VARCHAR(255), classepratica VARCHAR(20), datanomina BIGINT, "
+               "incaricato BIGINT, stato VARCHAR(20), serie VARCHAR(5))";
+        QTest::newRow("fasi")
+            << Fase::getQueryTabella()
+            << "(id VARCHAR(50) PRIMARY KEY, ts BIGINT, tipofase BIGINT, pratica VARCHAR(50), datainizio BIGINT, numeroruolo SMALLINT, "
+               "annoruolo SMALLINT, autorita VARCHAR(50), luogoautorita VARCHAR(50))";
+    }
+
+    void testiDelloSchema()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, atteso);
+        QCOMPARE(testo, atteso);
     }
 };
 ORVAN_TEST(TestRegistro)

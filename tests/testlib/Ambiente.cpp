@@ -26,16 +26,21 @@ Ambiente::~Ambiente()
     Cartelle::resetPerTest();
 }
 
-void Ambiente::azzera()
+void Ambiente::riavvia()
 {
-    QStandardPaths::setTestModeEnabled(true);
     // The database closes before anything else is reset, as it may still use it.
     Resolver::resetPerTest();
     Singletons::resetTutti();
     // Class-wide state outside the singletons.
     Notifier::resetPerTest();
-    Orologio::resetPerTest();
     Preferenze::resetPerTest();
+}
+
+void Ambiente::azzera()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    riavvia();
+    Orologio::resetPerTest();
     // What the start-up hands the lower layers: the record classes, the OK box for errors.
     OperazioniPianificateOrvan::collegaLivelli();
     m_dati = std::make_unique<QTemporaryDir>();

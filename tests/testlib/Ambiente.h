@@ -18,6 +18,11 @@ public:
 
     // Resets the singletons and points the app at new, empty folders.
     void azzera();
+    // The app's run ends as with a process that exits and starts again: the
+    // database closes and every holder of process-wide state is reset (all
+    // that Singletons lists, the listeners, the preferences read); only the
+    // files stay, with the data and install folders and the test's clock.
+    static void riavvia();
 
     // Writes a file (making its folders) and returns its path.
     static QString scriviFile(const QString &percorso, const QByteArray &contenuto);

@@ -129,7 +129,6 @@ private slots:
         QTest::newRow("GroupListaVuota") << QByteArray(
             "GroupListaVuota { width: 480; height: 600; iconaGrande: \"nientepratiche\"; testo1: \"Non ci sono pratiche\"; "
             "iconaPiccola: \"plusgrigio\"; testo2: \"Premi il pulsante + in alto a destra per inserirne una nuova!\" }");
-        QTest::newRow("IconaMenu") << QByteArray("IconaMenu { nome: \"Contatti\" }");
         QTest::newRow("PopUpSkin") << QByteArray("Item { PopUpSkin { visible: true; coloreSfondo: \"black\"; Label { text: \"Testo\" } } }");
         QTest::newRow("PannelloCallout") << QByteArray(
             "Item { Button { id: b; text: \"Classe\" } function apri() { pannello.logica.open(b, true) } PannelloCallout { id: pannello; ancora: b\n"

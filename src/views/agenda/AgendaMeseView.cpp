@@ -67,17 +67,12 @@ QStringList AgendaMeseView::getGiorniSettimana()
             QStringLiteral("Ven"), QStringLiteral("Sab"), QStringLiteral("Dom")};
 }
 
-QUrl AgendaMeseView::getIconaLista()
-{
-    return Icone::getUrlActionBar(QStringLiteral("cerca"));
-}
-
 QUrl AgendaMeseView::getIconaNuovo()
 {
     return Icone::getUrlActionBar(QStringLiteral("nuovo"));
 }
 
-void AgendaMeseView::setEffetto(const QString &effetto)
+void AgendaMeseView::setEffetto(Effetto effetto)
 {
     if (effetto == m_effetto)
         return;
@@ -95,44 +90,44 @@ void AgendaMeseView::setSpostamento(int x)
 
 void AgendaMeseView::cambiaVista(int passo, bool mese)
 {
-    if (!m_effetto.isEmpty() || (passo != 1 && passo != -1))
+    if (m_effetto != Nessuno || (passo != 1 && passo != -1))
         return;
     GestoreEccezioni::proteggiGui([&] {
         const QDate attuale = m_dataAttuale.date();
         if (mese) {
             setDataAttuale(attuale.addMonths(passo));
             m_mese->abilitaHandler(false);
-            setEffetto(passo > 0 ? EFFETTO_MOVE_LEFT : EFFETTO_MOVE_RIGHT);
+            setEffetto(passo > 0 ? MoveLeft : MoveRight);
         } else {
             m_isSwipe = true;
             m_mese->abilitaHandler(false);
-            setEffetto(EFFETTO_FADE_OUT);
+            setEffetto(FadeOut);
             setDataAttuale(attuale.addYears(passo));
             m_mese->inizializza();
         }
     }, this);
 }
 
-void AgendaMeseView::fineEffetto(const QString &nome)
+void AgendaMeseView::fineEffetto(Effetto nome)
 {
     if (nome != m_effetto)
         return;
     GestoreEccezioni::proteggiGui([&] {
-        if (nome == EFFETTO_MOVE_LEFT || nome == EFFETTO_MOVE_RIGHT) {
+        if (nome == MoveLeft || nome == MoveRight) {
             m_mese->inizializza();
             setSpostamento(0);
-            setEffetto(nome == EFFETTO_MOVE_LEFT ? EFFETTO_ARRIVE_FROM_RIGHT : EFFETTO_ARRIVE_FROM_LEFT);
+            setEffetto(nome == MoveLeft ? ArriveFromRight : ArriveFromLeft);
             m_mese->abilitaHandler(true);
-        } else if (nome == EFFETTO_FADE_OUT) {
-            setEffetto(EFFETTO_FADE_IN);
-        } else if (nome == EFFETTO_FADE_IN) {
-            setEffetto(QString());
+        } else if (nome == FadeOut) {
+            setEffetto(FadeIn);
+        } else if (nome == FadeIn) {
+            setEffetto(Nessuno);
             m_mese->abilitaHandler(true);
             m_isSwipe = false;
         } else {
             // moveCenter and the arrivals end at rest.
             setSpostamento(0);
-            setEffetto(QString());
+            setEffetto(Nessuno);
         }
     }, this);
 }
@@ -149,7 +144,7 @@ void AgendaMeseView::swipeHandler(int offsetX, int offsetY)
 void AgendaMeseView::mouseDownHandler(int x, int y)
 {
     // A press while the grid is moving starts nothing: a drag would fight the effect.
-    m_premuto = m_mouseDown = m_fermo = m_effetto.isEmpty();
+    m_premuto = m_mouseDown = m_fermo = m_effetto == Nessuno;
     m_inizio = QPoint(x, y);
 }
 
@@ -183,7 +178,7 @@ void AgendaMeseView::mouseUpHandler(int x, int y)
     segui(x, y);
     m_premuto = false;
     lasciaGriglia();
-    if (!m_effetto.isEmpty())
+    if (m_effetto != Nessuno)
         return;
     // Judged on the whole path: a vertical swipe is a year change, never a tap.
     const int dx = x - m_inizio.x();
@@ -221,7 +216,7 @@ void AgendaMeseView::lasciaGriglia()
 void AgendaMeseView::fineTrascinamento()
 {
     if (std::abs(m_spostamento) < m_thresold2) {
-        setEffetto(EFFETTO_MOVE_CENTER);
+        setEffetto(MoveCenter);
         return;
     }
     cambiaVista(m_spostamento > 0 ? -1 : 1, true);

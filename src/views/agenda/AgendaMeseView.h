@@ -31,25 +31,22 @@ class AgendaMeseView : public Schermata
     Q_PROPERTY(QStringList giorniSettimana READ getGiorniSettimana CONSTANT)
     // The grid's horizontal offset while it follows a drag.
     Q_PROPERTY(int spostamento READ getSpostamento NOTIFY spostamentoCambiato)
-    // The effect playing ("" for none); see the EFFETTO_ names.
-    Q_PROPERTY(QString effetto READ getEffetto NOTIFY effettoCambiato)
+    // The effect playing, Nessuno for none.
+    Q_PROPERTY(Effetto effetto READ getEffetto NOTIFY effettoCambiato)
     // The page-turn distance, also the length of a year swipe.
     Q_PROPERTY(int thresold2 READ getThresold2 CONSTANT)
     Q_PROPERTY(int durataMove READ getDurataMove CONSTANT)
     Q_PROPERTY(int durataFade READ getDurataFade CONSTANT)
-    Q_PROPERTY(QUrl iconaLista READ getIconaLista CONSTANT)
     Q_PROPERTY(QUrl iconaNuovo READ getIconaNuovo CONSTANT)
 
 public:
     static constexpr int DURATA_MOVE = 300;
     static constexpr int DURATA_FADE = 600;
-    static inline const QString EFFETTO_MOVE_LEFT = QStringLiteral("moveLeft");
-    static inline const QString EFFETTO_MOVE_RIGHT = QStringLiteral("moveRight");
-    static inline const QString EFFETTO_MOVE_CENTER = QStringLiteral("moveCenter");
-    static inline const QString EFFETTO_ARRIVE_FROM_RIGHT = QStringLiteral("arriveFromRight");
-    static inline const QString EFFETTO_ARRIVE_FROM_LEFT = QStringLiteral("arriveFromLeft");
-    static inline const QString EFFETTO_FADE_OUT = QStringLiteral("fadeOut");
-    static inline const QString EFFETTO_FADE_IN = QStringLiteral("fadeIn");
+    // The grid's effects: five slides, each lasting DURATA_MOVE (out to the
+    // left or right, back to rest, in from the right or left), and two fades,
+    // each lasting DURATA_FADE.
+    enum Effetto { Nessuno = 0, MoveLeft, MoveRight, MoveCenter, ArriveFromRight, ArriveFromLeft, FadeOut, FadeIn };
+    Q_ENUM(Effetto)
 
     explicit AgendaMeseView(QObject *parent = nullptr);
 
@@ -64,10 +61,9 @@ public:
     [[nodiscard]] int getTextSize() const { return m_textSize; }
     [[nodiscard]] static QStringList getGiorniSettimana();
     [[nodiscard]] int getSpostamento() const { return m_spostamento; }
-    [[nodiscard]] QString getEffetto() const { return m_effetto; }
+    [[nodiscard]] Effetto getEffetto() const { return m_effetto; }
     [[nodiscard]] static int getDurataMove() { return DURATA_MOVE; }
     [[nodiscard]] static int getDurataFade() { return DURATA_FADE; }
-    [[nodiscard]] static QUrl getIconaLista();
     [[nodiscard]] static QUrl getIconaNuovo();
     [[nodiscard]] int getThresold1() const { return m_thresold1; }
     [[nodiscard]] int getThresold2() const { return m_thresold2; }
@@ -91,7 +87,7 @@ public:
     // The press taken away from the grid: the drag ends, no day, no year.
     Q_INVOKABLE void mouseCancelHandler();
     // The page's word that an effect has ended.
-    Q_INVOKABLE void fineEffetto(const QString &nome);
+    Q_INVOKABLE void fineEffetto(AgendaMeseView::Effetto effetto);
 
     Q_INVOKABLE void nuovoAppuntamento();
     Q_INVOKABLE void lista();
@@ -104,7 +100,7 @@ signals:
 
 private:
     void setDataAttuale(const QDate &giorno);
-    void setEffetto(const QString &effetto);
+    void setEffetto(Effetto effetto);
     void setSpostamento(int x);
     // The grid follows a point of the pressed pointer.
     void segui(int x, int y);
@@ -116,7 +112,7 @@ private:
     MeseContainer *m_mese;
     QDateTime m_dataAttuale;
     QString m_nomeMeseAttuale;
-    QString m_effetto;
+    Effetto m_effetto = Nessuno;
     QPoint m_inizio;
     int m_thresold1 = 0;
     int m_thresold2 = 0;

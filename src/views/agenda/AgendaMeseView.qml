@@ -146,7 +146,7 @@ PaginaOrvan {
     // The effects: the screen names one, it plays, its end is reported.
     NumberAnimation {
         id: movimento
-        property string nome
+        property int nome: AgendaMeseView.Nessuno
         target: griglia
         property: "x"
         duration: root.schermata.durataMove
@@ -155,7 +155,7 @@ PaginaOrvan {
     }
     NumberAnimation {
         id: dissolvenza
-        property string nome
+        property int nome: AgendaMeseView.Nessuno
         target: griglia
         property: "opacity"
         duration: root.schermata.durataFade
@@ -169,19 +169,27 @@ PaginaOrvan {
             const fuori = zona.width
             movimento.stop()
             dissolvenza.stop()
-            if (e === "moveLeft" || e === "moveRight" || e === "moveCenter"
-                    || e === "arriveFromRight" || e === "arriveFromLeft") {
+            switch (e) {
+            case AgendaMeseView.MoveLeft:
+            case AgendaMeseView.MoveRight:
+            case AgendaMeseView.MoveCenter:
+            case AgendaMeseView.ArriveFromRight:
+            case AgendaMeseView.ArriveFromLeft:
                 movimento.nome = e
-                movimento.from = e === "arriveFromRight" ? riposo + fuori
-                               : e === "arriveFromLeft" ? riposo - fuori : griglia.x
-                movimento.to = e === "moveLeft" ? riposo - fuori : e === "moveRight" ? riposo + fuori : riposo
+                movimento.from = e === AgendaMeseView.ArriveFromRight ? riposo + fuori
+                               : e === AgendaMeseView.ArriveFromLeft ? riposo - fuori : griglia.x
+                movimento.to = e === AgendaMeseView.MoveLeft ? riposo - fuori
+                             : e === AgendaMeseView.MoveRight ? riposo + fuori : riposo
                 movimento.start()
-            } else if (e === "fadeOut" || e === "fadeIn") {
+                break
+            case AgendaMeseView.FadeOut:
+            case AgendaMeseView.FadeIn:
                 dissolvenza.nome = e
-                dissolvenza.from = e === "fadeOut" ? 1 : 0
-                dissolvenza.to = e === "fadeOut" ? 0 : 1
+                dissolvenza.from = e === AgendaMeseView.FadeOut ? 1 : 0
+                dissolvenza.to = e === AgendaMeseView.FadeOut ? 0 : 1
                 dissolvenza.start()
-            } else {
+                break
+            default:
                 griglia.opacity = 1
                 griglia.x = Qt.binding(() => zona.riposo + root.schermata.spostamento)
             }

@@ -3,7 +3,6 @@
 
 #include "common/HelperDate.h"
 #include "control/Agenda.h"
-#include "database/ResolverGenerico.h"
 #include "eccezioni/EccezioneUtente.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Appuntamento.h"
@@ -29,11 +28,7 @@ void RinviaAppuntamentoView::inizializza()
         if (!m_evento)
             throw EccezioneUtente(QStringLiteral("Nessun evento da rinviare"));
         m_dataSelezionata = m_evento->getDataInizio();
-        // Only the clock difference: the days of start and end play no part.
-        const QTime inizio = m_dataSelezionata.toLocalTime().time();
-        const QTime fine = m_evento->getOraFine().toLocalTime().time();
-        m_differenzaOre = fine.hour() - inizio.hour();
-        m_differenzaMinuti = fine.minute() - inizio.minute();
+        m_durata = Agenda::getDurataRinvio(*m_evento);
         m_descrizione = m_evento->getDescrizione();
         emit campiCambiati();
     }, this);
@@ -74,57 +69,9 @@ void RinviaAppuntamentoView::rinvia()
         return;
     }
     GestoreEccezioni::proteggiGui([this] {
-        auto copia = std::make_shared<Appuntamento>();
-        copia->setDescrizione(m_descrizione);
-        copia->setDataInizio(m_dataSelezionata);
-        copia->setOraFine(fineCopia());
-        // The reminder comes with the event, as far ahead of the new start.
-        copia->setDataPreavviso(Agenda::getPreavvisoCopia(*m_evento, m_dataSelezionata));
-        copia->copiaCollegamenti(*m_evento);
-        salvaInsieme(*copia);
-        m_copia = copia;
+        Agenda::rinvia(*m_evento, m_dataSelezionata, m_durata, m_descrizione);
         chiudiSchermata();
     }, this);
-}
-
-QDateTime RinviaAppuntamentoView::fineCopia() const
-{
-    // Clock arithmetic on the local calendar: across a daylight-saving change
-    // the copy ends at the same clock time, and a negative minute difference
-    // borrows from the hours.
-    const QDateTime inizio = m_dataSelezionata.toLocalTime();
-    const int minuti = inizio.time().hour() * 60 + inizio.time().minute() + m_differenzaOre * 60 + m_differenzaMinuti;
-    const int giorni = minuti >= 0 ? minuti / 1440 : -((1439 - minuti) / 1440);
-    const int resto = minuti - giorni * 1440;
-    return HelperDate::componi(inizio.date().addDays(giorni), QTime(resto / 60, resto % 60));
-}
-
-void RinviaAppuntamentoView::salvaInsieme(Appuntamento &copia)
-{
-    // Both or neither: a postponed event without its copy would vanish from
-    // the lawyer's future days.
-    ResolverGenerico &resolver = ResolverGenerico::getInstance();
-    const bool giaRinviato = m_evento->isRinviato();
-    const bool mia = resolver.beginTransaction();
-    try {
-        if (!giaRinviato) {
-            m_evento->setRinviato(true);
-            m_evento->salva();
-        }
-        copia.salva();
-        if (mia)
-            resolver.commitTransazione();
-    } catch (...) {
-        if (mia) {
-            try {
-                resolver.rollbackTransazione();
-            } catch (const std::exception &) {
-                // The first failure is the one to report.
-            }
-        }
-        m_evento->setRinviato(giaRinviato);
-        throw;
-    }
 }
 
 void RinviaAppuntamentoView::indietro()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/TipiQml.h"
+#include "control/Agenda.h"
 
 #include "views/common/Schermata.h"
 
@@ -37,8 +38,6 @@ public:
     [[nodiscard]] QString getOraInizio() const;
     [[nodiscard]] QDateTime getDataSelezionata() const { return m_dataSelezionata; }
     [[nodiscard]] std::shared_ptr<Appuntamento> getAppuntamento() const { return m_evento; }
-    // The copy stored by the last postponement, none before it.
-    [[nodiscard]] std::shared_ptr<Appuntamento> getCopia() const { return m_copia; }
 
     Q_INVOKABLE void impostaData(const QDateTime &data);
     Q_INVOKABLE void impostaOra(const QDateTime &ora);
@@ -49,13 +48,9 @@ signals:
     void campiCambiati();
 
 private:
-    [[nodiscard]] QDateTime fineCopia() const;
-    void salvaInsieme(Appuntamento &copia);
-
     std::shared_ptr<Appuntamento> m_evento;
-    std::shared_ptr<Appuntamento> m_copia;
     QDateTime m_dataSelezionata;
     QString m_descrizione;
-    int m_differenzaOre = 0;
-    int m_differenzaMinuti = 0;
+    // Fixed when the screen is built, from the event's start and end.
+    Agenda::DurataRinvio m_durata;
 };

@@ -5,6 +5,7 @@
 #include "common/HelperDate.h"
 #include "common/HelperMail.h"
 #include "common/Preferenze.h"
+#include "common/Singleton.h"
 #include "control/FunzioniNative.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Comune.h"
@@ -18,10 +19,15 @@
 #include <QRegularExpression>
 
 namespace {
+// Class-wide, so it outlives the screen while the municipality list is shown.
+struct SceltaComune
+{
+    QString campo = Contatto::COMUNE;
+};
+
 QString &comuneDaSelezionare()
 {
-    static QString campo = Contatto::COMUNE;
-    return campo;
+    return Singleton<SceltaComune>::get().campo;
 }
 
 QString citta(const std::shared_ptr<Comune> &comune)

@@ -1,0 +1,37 @@
+# The layers of cmake/Livelli.txt for the build, lowest first:
+#   ORVAN_LIVELLI            their names
+#   ORVAN_LIVELLO_<name>     their members ("common/", "M.h", "*")
+# and orvan_livello(<path below src/> <variable>), which sets the variable to
+# the name of the layer the path lies in and stops the configuration when it
+# lies in none.
+set(_orvan_mappa ${CMAKE_CURRENT_LIST_DIR}/Livelli.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_orvan_mappa})
+file(STRINGS ${_orvan_mappa} _orvan_righe REGEX "^[^#]*:")
+set(ORVAN_LIVELLI)
+foreach(_riga IN LISTS _orvan_righe)
+  string(REGEX REPLACE "#.*" "" _riga "${_riga}")
+  string(REGEX MATCH "^[ \t]*([A-Za-z0-9_]+)[ \t]*:(.*)$" _ "${_riga}")
+  set(_nome ${CMAKE_MATCH_1})
+  string(STRIP "${CMAKE_MATCH_2}" _membri)
+  separate_arguments(_membri UNIX_COMMAND "${_membri}")
+  list(APPEND ORVAN_LIVELLI ${_nome})
+  set(ORVAN_LIVELLO_${_nome} ${_membri})
+endforeach()
+
+function(orvan_livello percorso variabile)
+  if(percorso MATCHES "^([^/]+)/")
+    set(cerca "${CMAKE_MATCH_1}/")
+  else()
+    set(cerca "${percorso}")
+  endif()
+  foreach(passo IN ITEMS esatto altri)
+    foreach(livello IN LISTS ORVAN_LIVELLI)
+      if((passo STREQUAL "esatto" AND cerca IN_LIST ORVAN_LIVELLO_${livello})
+         OR (passo STREQUAL "altri" AND NOT cerca MATCHES "/$" AND "*" IN_LIST ORVAN_LIVELLO_${livello}))
+        set(${variabile} ${livello} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  message(FATAL_ERROR "src/${percorso}: ${cerca} non ha livello in cmake/Livelli.txt")
+endfunction()
