@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QJSValue>
+#include <QQmlEngine>
 #include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -186,10 +187,13 @@ double pixelCarattere(const QQuickItem *item, bool *grassetto)
     const QFont f = item->property("font").value<QFont>();
     *grassetto = f.bold() || f.weight() >= QFont::DemiBold;
     double px = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72.0;
-    // A text that shrinks to fit reports the size it settled on.
-    const QJSValue info = item->property("fontInfo").value<QJSValue>();
-    if (info.hasProperty(QStringLiteral("pixelSize")) && info.property(QStringLiteral("pixelSize")).toNumber() > 0)
-        px = info.property(QStringLiteral("pixelSize")).toNumber();
+    // A text that shrinks to fit reports the size it settled on (a text
+    // made in C++ by a control, outside any engine, cannot report it).
+    if (item->inherits("QQuickText") && item->property("fontSizeMode").toInt() != 0 && qmlEngine(item)) {
+        const QJSValue info = item->property("fontInfo").value<QJSValue>();
+        if (info.property(QStringLiteral("pixelSize")).toNumber() > 0)
+            px = info.property(QStringLiteral("pixelSize")).toNumber();
+    }
     const double scala = QLineF(item->mapToScene(QPointF(0, 0)), item->mapToScene(QPointF(0, 1))).length();
     return px * scala;
 }

@@ -10,11 +10,15 @@
 
 #include <QFile>
 #include <QMap>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <array>
+#include <memory>
 
 namespace {
 constexpr std::array tipi{Reperto::Tipo::Taglio, Reperto::Tipo::Piccolo, Reperto::Tipo::Bersaglio, Reperto::Tipo::Contrasto,
@@ -185,5 +189,145 @@ private slots:
     }
 };
 
+// The measure itself on small scenes, each with one thing that reads badly
+// or one that only looks as if it did, on the phone of 160 dpi: a layout
+// check that saw nothing would pass every screen.
+class TestMisuraImpaginazione : public QObject
+{
+    Q_OBJECT
+    Ambiente ambiente;
+
+private slots:
+    void reperti_data()
+    {
+        QTest::addColumn<QString>("scena");
+        QTest::addColumn<QStringList>("attesi");
+        QTest::addColumn<int>("eccezioni");
+        const QString taglio = Reperto::nomeTipo(Reperto::Tipo::Taglio);
+        const QString piccolo = Reperto::nomeTipo(Reperto::Tipo::Piccolo);
+        const QString bersaglio = Reperto::nomeTipo(Reperto::Tipo::Bersaglio);
+        const QString contrasto = Reperto::nomeTipo(Reperto::Tipo::Contrasto);
+        const QString sovrapposti = Reperto::nomeTipo(Reperto::Tipo::Sovrapposizione);
+        // Letters of 18 px, white on the window's dark grey, unless a row says otherwise.
+        const QString lungo = QStringLiteral("Risarcimento danni Rossi contro Assicurazioni Bianchi");
+        QTest::newRow("a label and a button that read well")
+            << QStringLiteral("Column { Label { text: 'Numero'; color: 'white'; font.pixelSize: 18 }"
+                              " Button { width: 200; height: 50; text: 'Salva'; font.pixelSize: 18 } }")
+            << QStringList{} << 0;
+        QTest::newRow("label ending in an ellipsis")
+            << QStringLiteral("Label { width: 80; elide: Text.ElideRight; text: '%1'; color: 'white'; font.pixelSize: 18 }").arg(lungo)
+            << QStringList{taglio} << 0;
+        QTest::newRow("list row wrapped, then an ellipsis on its second line")
+            << QStringLiteral("ListView { width: 200; height: 300; model: 1; delegate: Text { width: 200; wrapMode: Text.WordWrap;"
+                              " maximumLineCount: 2; elide: Text.ElideRight; text: '%1 %1'; color: 'white'; font.pixelSize: 18 } }")
+                   .arg(lungo)
+            << QStringList{} << 0;
+        QTest::newRow("list row with an ellipsis on its first line")
+            << QStringLiteral("ListView { width: 200; height: 300; model: 1; delegate: Text { width: 200; elide: Text.ElideRight;"
+                              " text: '%1'; color: 'white'; font.pixelSize: 18 } }")
+                   .arg(lungo)
+            << QStringList{taglio} << 0;
+        QTest::newRow("drop-down entry with an ellipsis even after two lines")
+            << QStringLiteral("Popup { visible: true; width: 220; height: 300; contentItem: ListView { model: 1;"
+                              " delegate: Text { width: 200; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight;"
+                              " text: '%1 %1'; font.pixelSize: 18 } } }")
+                   .arg(lungo)
+            << QStringList{taglio} << 0;
+        QTest::newRow("read-only field showing the end of its text")
+            << QStringLiteral("TextField { width: 150; height: 50; readOnly: true; text: '%1'; font.pixelSize: 18 }").arg(lungo)
+            << QStringList{taglio} << 0;
+        QTest::newRow("text wider than the clipping box it sits in")
+            << QStringLiteral("Item { width: 60; height: 50; clip: true;"
+                              " Text { text: 'Novembre'; color: 'white'; font.pixelSize: 18 } }")
+            << QStringList{taglio} << 0;
+        QTest::newRow("pop-up running off the window's bottom")
+            << QStringLiteral("Popup { visible: true; y: 760; width: 200; height: 100 }") << QStringList{taglio} << 0;
+        QTest::newRow("small text")
+            << QStringLiteral("Text { text: 'Nota'; color: 'white'; font.pixelSize: 9 }") << QStringList{piccolo} << 0;
+        QTest::newRow("text shrunk to fit its box")
+            << QStringLiteral("Text { width: 40; height: 50; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 6;"
+                              " text: 'Settembre'; color: 'white'; font.pixelSize: 18 }")
+            << QStringList{piccolo} << 0;
+        QTest::newRow("small text drawn twice as large")
+            << QStringLiteral("Item { scale: 2; transformOrigin: Item.TopLeft;"
+                              " Text { text: 'Nota'; color: 'white'; font.pixelSize: 9 } }")
+            << QStringList{} << 0;
+        QTest::newRow("low button")
+            << QStringLiteral("Button { width: 200; height: 30; text: 'OK'; font.pixelSize: 18 }") << QStringList{bersaglio} << 0;
+        QTest::newRow("low field and the tap area filling it, one target")
+            << QStringLiteral("TextField { width: 200; height: 30; text: 'Roma'; font.pixelSize: 18;"
+                              " MouseArea { anchors.fill: parent } }")
+            << QStringList{bersaglio} << 0;
+        QTest::newRow("white on white")
+            << QStringLiteral("Rectangle { width: 200; height: 50; color: 'white';"
+                              " Text { text: 'Tribunale'; color: 'white'; font.pixelSize: 18 } }")
+            << QStringList{contrasto} << 0;
+        QTest::newRow("grey on black at 4.2:1, ordinary text")
+            << QStringLiteral("Rectangle { width: 300; height: 60; color: 'black';"
+                              " Text { text: 'Tribunale'; color: '#707070'; font.pixelSize: 18 } }")
+            << QStringList{contrasto} << 0;
+        QTest::newRow("grey on black at 4.2:1, large text")
+            << QStringLiteral("Rectangle { width: 300; height: 60; color: 'black';"
+                              " Text { text: 'Tribunale'; color: '#707070'; font.pixelSize: 40 } }")
+            << QStringList{} << 0;
+        QTest::newRow("white text faded to 30 %")
+            << QStringLiteral("Text { text: 'Cerca'; color: 'white'; opacity: 0.3; font.pixelSize: 18 }") << QStringList{contrasto} << 0;
+        QTest::newRow("white on white under an opaque fill, as a page under the splash")
+            << QStringLiteral("Rectangle { width: 200; height: 50; color: 'white';"
+                              " Text { text: 'Tribunale'; color: 'white'; font.pixelSize: 18 } }"
+                              " Rectangle { width: 300; height: 100; color: 'white' }")
+            << QStringList{} << 0;
+        QTest::newRow("white on white under a modal pop-up's dimming")
+            << QStringLiteral("Rectangle { width: 200; height: 50; color: 'white';"
+                              " Text { text: 'Tribunale'; color: 'white'; font.pixelSize: 18 } }"
+                              " Popup { visible: true; modal: true; y: 300; width: 300; height: 100;"
+                              " contentItem: Text { text: 'Salvato'; font.pixelSize: 18 } }")
+            << QStringList{} << 0;
+        QTest::newRow("two buttons on top of each other")
+            << QStringLiteral("Button { width: 200; height: 50; text: 'Salva'; font.pixelSize: 18 }"
+                              " Button { x: 100; y: 20; width: 200; height: 50; text: 'Esci'; font.pixelSize: 18 }")
+            << QStringList{sovrapposti} << 0;
+        QTest::newRow("action bar title in the theme's white over its blue")
+            << QStringLiteral("ToolBar { width: 480; height: 50; background: Rectangle { color: '#00A8FF' }"
+                              " Label { objectName: 'titolo'; text: 'Pratiche'; color: 'white'; font.pixelSize: 18; font.bold: true } }")
+            << QStringList{} << 1;
+        QTest::newRow("the same white over the same blue elsewhere")
+            << QStringLiteral("Rectangle { width: 480; height: 50; color: '#00A8FF';"
+                              " Label { objectName: 'titolo'; text: 'Pratiche'; color: 'white'; font.pixelSize: 18; font.bold: true } }")
+            << QStringList{contrasto} << 0;
+    }
+
+    void reperti()
+    {
+        QFETCH(QString, scena);
+        QFETCH(QStringList, attesi);
+        QFETCH(int, eccezioni);
+        QQmlEngine motore;
+        QQmlComponent componente(&motore);
+        componente.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                          "Window { width: 480; height: 800; visible: true; color: '#303030'\n%1\n}\n")
+                               .arg(scena)
+                               .toUtf8(),
+                           QUrl());
+        const std::unique_ptr<QObject> oggetto(componente.create());
+        QVERIFY2(oggetto, qPrintable(componente.errorString()));
+        auto *finestra = qobject_cast<QQuickWindow *>(oggetto.get());
+        QVERIFY(finestra && QTest::qWaitForWindowExposed(finestra));
+        QTest::qWait(50);
+
+        MisuraImpaginazione misura(finestra, LimitiImpaginazione::perDispositivo(160, 18));
+        QStringList trovati;
+        QStringList righe;
+        for (const Reperto &r : misura.misura()) {
+            trovati << Reperto::nomeTipo(r.tipo);
+            righe << r.riga();
+        }
+        trovati.sort();
+        QVERIFY2(trovati == attesi, qPrintable(righe.join(QLatin1Char('\n'))));
+        QCOMPARE(int(misura.eccezioni().size()), eccezioni);
+    }
+};
+
 ORVAN_TEST(TestImpaginazione)
+ORVAN_TEST(TestMisuraImpaginazione)
 #include "tst_impaginazione.moc"
