@@ -479,8 +479,9 @@ QList<Reperto> MisuraImpaginazione::misura()
                                    .arg(QString::number(rapporto, 'f', 2), numero(minimo),
                                         grande ? QStringLiteral(" (testo grande)") : QString());
         if (coppiaFissata(v.item, testo, sotto))
-            m_eccezioni << dove(v.item) + QStringLiteral(" \"") + testoDi(v.item) + QStringLiteral("\" ") + misura
-                               + QStringLiteral(": bianco delle etichette sul blu della barra, entrambi dati dai colori del tema");
+            m_eccezioni.append(Eccezione{dove(v.item), testoDi(v.item), misura,
+                                         QStringLiteral("titolo della barra: il bianco delle etichette sul blu della barra, "
+                                                        "entrambi colori fissati del tema")});
         else
             aggiungi(Reperto::Tipo::Contrasto, v.item, misura);
     }

@@ -38,6 +38,16 @@ struct Reperto
     [[nodiscard]] QString riga() const;
 };
 
+// A text/background pair below the contrast bound whose two colours a Part
+// fixes: not a fault, listed with its reason.
+struct Eccezione
+{
+    QString dove;
+    QString testo;
+    QString misura;
+    QString motivo;
+};
+
 // Reads the live items of the window as they stand: every text shown whole,
 // large enough and in contrast with what lies under it, every touch target
 // as high as a finger, no two controls on top of each other. Only what the
@@ -49,12 +59,11 @@ public:
     MisuraImpaginazione(QQuickWindow *finestra, const LimitiImpaginazione &limiti);
 
     [[nodiscard]] QList<Reperto> misura();
-    // The pairs a Part fixes both colours of, met at the last measure: not
-    // faults, listed with their reason.
-    [[nodiscard]] const QStringList &eccezioni() const { return m_eccezioni; }
+    // The fixed pairs met at the last measure.
+    [[nodiscard]] const QList<Eccezione> &eccezioni() const { return m_eccezioni; }
 
 private:
     QQuickWindow *m_finestra;
     LimitiImpaginazione m_limiti;
-    QStringList m_eccezioni;
+    QList<Eccezione> m_eccezioni;
 };

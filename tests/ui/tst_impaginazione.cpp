@@ -39,7 +39,8 @@ struct Esito
     QString formato;
     QString limiti;
     QList<Trovato> trovati;
-    QStringList eccezioni;
+    // Each item once, however many stops showed it.
+    QMap<QString, Eccezione> eccezioni;
 
     [[nodiscard]] int quanti(Reperto::Tipo t) const
     {
@@ -108,11 +109,14 @@ void scriviResoconto(const QString &file, const QList<Esito> &esiti)
             s << "  " << Reperto::nomeTipo(tipi[i]) << ' ' << perSchermata.value(schermata)[i];
         s << '\n';
     }
-    s << "\nEccezioni (coppie di colori date entrambe dalle specifiche del tema)\n";
+    s << "\nEccezioni, non contate: coppie di colori sotto il limite che il tema fissa entrambe\n";
     for (const Esito &e : esiti) {
-        const QSet<QString> uniche(e.eccezioni.cbegin(), e.eccezioni.cend());
-        for (const QString &x : uniche)
-            s << '[' << e.formato << "] " << x << '\n';
+        QMap<QString, QStringList> perMotivo;
+        for (const Eccezione &x : e.eccezioni)
+            perMotivo[x.motivo + QStringLiteral(" (") + x.misura + QLatin1Char(')')] << x.testo;
+        for (auto it = perMotivo.cbegin(); it != perMotivo.cend(); ++it)
+            s << '[' << e.formato << "] " << it.key() << ": " << it.value().size() << " testi: " << it.value().join(QStringLiteral(", "))
+              << '\n';
     }
     s << "\nReperti\n";
     for (const Esito &e : esiti)
@@ -159,18 +163,16 @@ private slots:
         const PercorsoFotografie percorso(app);
 
         Esito esito{formato, {}, {}, {}};
-        QSet<QString> eccezioni;
         const int mancate = percorso.percorri([&](const Tappa &tappa) {
             const auto limiti = LimitiImpaginazione::perDispositivo(f.dispositivo.dpi, Scale::getMedLabelSize());
             esito.limiti = limiti.descrizione();
             MisuraImpaginazione misura(app.finestra, limiti);
             for (const Reperto &r : misura.misura())
                 esito.trovati.append(Trovato{tappa.nome, app.orvan.getNavigatore()->getNomeCorrente(), r});
-            for (const QString &e : misura.eccezioni())
-                eccezioni << e;
+            for (const Eccezione &e : misura.eccezioni())
+                esito.eccezioni.insert(e.dove + e.testo, e);
             return true;
         });
-        esito.eccezioni = QStringList(eccezioni.cbegin(), eccezioni.cend());
         QCOMPARE(mancate, 0);
 
         if (!m_resoconto.isEmpty()) {
