@@ -272,7 +272,7 @@ std::pair<double, QRgb> contrastoSu(const QImage &senza, const Lettere &l, const
     return *decimo;
 }
 
-// A pair whose two colours a Part fixes: the title of the action bar, in
+// A pair whose two colours the theme fixes: the title of the action bar, in
 // the label colour over the theme's default foreground.
 bool coppiaFissata(const QQuickItem *item, QRgb testo, QRgb sfondo)
 {
@@ -304,6 +304,220 @@ bool antenato(const QQuickItem *a, const QQuickItem *di)
         if (su == a)
             return true;
     return false;
+}
+// The window as drawn, and who can read what: under a modal pop-up only it
+// and what opened over it; nothing under an opaque fill painted later.
+struct Scena
+{
+    QList<Voce> voci;
+    QHash<const QQuickItem *, int> ordineStrato;
+    int modale = -1;
+    QList<std::pair<int, QRectF>> coperture;
+
+    explicit Scena(QQuickWindow *finestra)
+    {
+        raccogli(finestra->contentItem(), 1.0, QRectF(QPointF(0, 0), finestra->size()), nullptr, voci);
+        for (const Voce &v : std::as_const(voci)) {
+            if (v.item->inherits("QQuickPopupItem")) {
+                ordineStrato.insert(v.item, v.ordine);
+                if (v.item->parent() && v.item->parent()->property("modal").toBool())
+                    modale = std::max(modale, v.ordine);
+            }
+            if (!v.item->inherits("QQuickRectangle") || v.opacita < 0.999)
+                continue;
+            const QJSValue sfumatura = v.item->property("gradient").value<QJSValue>();
+            if (v.item->property("color").value<QColor>().alpha() == 255 && (sfumatura.isUndefined() || sfumatura.isNull()))
+                coperture.append({v.ordine, rettangolo(v.item).intersected(v.area)});
+        }
+    }
+
+    [[nodiscard]] bool leggibile(const Voce &v) const
+    {
+        return modale < 0 || (v.strato && ordineStrato.value(v.strato) >= modale);
+    }
+
+    [[nodiscard]] bool coperto(const Voce &v, const QRectF &r) const
+    {
+        return std::any_of(coperture.cbegin(), coperture.cend(), [&](const auto &c) {
+            return c.first > v.ordine && c.second.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r);
+        });
+    }
+};
+
+// A text on show and the part of the window it may draw in.
+using TestoVisibile = std::pair<Voce, QRectF>;
+
+void aggiungi(QList<Reperto> &reperti, Reperto::Tipo t, const QQuickItem *item, const QString &misura)
+{
+    reperti.append(Reperto{t, dove(item), testoDi(item), misura});
+}
+
+// A pop-up placed partly off the window hides the rows there.
+void popupFuori(const Scena &scena, const QRectF &finestra, QList<Reperto> &reperti)
+{
+    for (const Voce &v : scena.voci) {
+        if (!v.item->inherits("QQuickPopupItem") || !scena.leggibile(v))
+            continue;
+        const QRectF r = rettangolo(v.item);
+        const double fuori = std::max({finestra.left() - r.left(), r.right() - finestra.right(), finestra.top() - r.top(),
+                                       r.bottom() - finestra.bottom()});
+        if (fuori > 1)
+            aggiungi(reperti, Reperto::Tipo::Taglio, v.item,
+                     QStringLiteral("il riquadro esce di %1 px dalla finestra: quel che vi sta non si vede").arg(numero(fuori)));
+    }
+}
+
+QList<TestoVisibile> testiVisibili(const Scena &scena)
+{
+    QList<TestoVisibile> testi;
+    for (const Voce &v : scena.voci) {
+        if (!eTesto(v.item) || !scena.leggibile(v) || testoDi(v.item).trimmed().isEmpty())
+            continue;
+        const QRectF r = areaTesto(v);
+        if (r.width() >= 0.5 && r.height() >= 0.5 && !scena.coperto(v, r))
+            testi.append({v, r});
+    }
+    return testi;
+}
+
+// Texts cut short, by an ellipsis, a clipping box or a read-only field
+// scrolled to its end, and texts too small.
+void tagliEPiccoli(const QList<TestoVisibile> &testi, const LimitiImpaginazione &limiti, QList<Reperto> &reperti)
+{
+    for (const auto &[v, r] : testi) {
+        QQuickItem *t = v.item;
+        if (t->inherits("QQuickText") && t->property("truncated").toBool()) {
+            const int righe = t->property("lineCount").toInt();
+            if (!inRigaDiLista(v) || righe < 2)
+                aggiungi(reperti, Reperto::Tipo::Taglio, t,
+                         QStringLiteral("finisce tagliato su %1 riga/e (%2 px di %3 px)")
+                             .arg(righe)
+                             .arg(numero(t->width()), numero(t->implicitWidth())));
+        } else if (t->inherits("QQuickText")) {
+            if (const double fuori = fuoriDalVisibile(v); fuori > 1)
+                aggiungi(reperti, Reperto::Tipo::Taglio, t,
+                         QStringLiteral("esce di %1 px dallo spazio in cui si vede, senza puntini").arg(numero(fuori)));
+        }
+        const bool soloLettura = !t->isEnabled() || t->property("readOnly").toBool();
+        if (t->inherits("QQuickTextInput") && soloLettura) {
+            // Where the first letter is, from the start of the field's text area.
+            QRectF primo;
+            QMetaObject::invokeMethod(t, "positionToRectangle", Q_RETURN_ARG(QRectF, primo), Q_ARG(int, 0));
+            if (primo.x() < -0.5)
+                aggiungi(reperti, Reperto::Tipo::Taglio, t,
+                         QStringLiteral("campo non modificabile che nasconde l'inizio del testo (%1 px fuori)")
+                             .arg(numero(-primo.x())));
+        }
+        bool grassetto = false;
+        const double px = pixelCarattere(t, &grassetto);
+        if (px < limiti.corpo - 0.05)
+            aggiungi(reperti, Reperto::Tipo::Piccolo, t,
+                     QStringLiteral("carattere di %1 px, almeno %2 px").arg(numero(px), numero(limiti.corpo)));
+    }
+}
+
+// The window drawn as it is and again without the texts: what each text
+// changes are its letters, what lies under them is its background. Returns
+// where each text's letters are.
+QHash<const QQuickItem *, QRectF> contrasti(QQuickWindow *finestra, const QList<TestoVisibile> &testi,
+                                            const LimitiImpaginazione &limiti, QList<Reperto> &reperti,
+                                            QList<Eccezione> &eccezioni)
+{
+    const QImage con = finestra->grabWindow().convertToFormat(QImage::Format_RGB32);
+    // A field's frame is its child: only the letters' colour goes, and
+    // comes back (its binding stays).
+    QList<std::pair<QQuickItem *, QVariant>> nascosti;
+    for (const auto &[v, r] : testi) {
+        nascosti.append({v.item, v.item->property("color")});
+        v.item->setProperty("color", QColor(Qt::transparent));
+    }
+    const QImage senza = finestra->grabWindow().convertToFormat(QImage::Format_RGB32);
+    for (const auto &[item, colore] : std::as_const(nascosti))
+        item->setProperty("color", colore);
+
+    QHash<const QQuickItem *, QRectF> inchiostro;
+    for (const auto &[v, r] : testi) {
+        const Lettere l = lettere(con, senza, r);
+        if (!l.punti.isEmpty())
+            inchiostro.insert(v.item, QRectF(l.limiti));
+        const QColor colore = v.item->property("color").value<QColor>();
+        const double alfa = colore.alphaF() * v.opacita;
+        const auto [rapporto, sotto] = contrastoSu(senza, l, r, colore, alfa);
+        bool grassetto = false;
+        const double px = pixelCarattere(v.item, &grassetto);
+        const bool grande = px >= limiti.grande - 0.05 || (grassetto && px >= limiti.grandeGrassetto - 0.05);
+        const double minimo = grande ? 3.0 : 4.5;
+        if (rapporto == 0 || rapporto >= minimo)
+            continue;
+        const QRgb testo = componi(colore, alfa, sotto);
+        const QString misura = QStringLiteral("%1 su %2: %3:1, almeno %4:1%5")
+                                   .arg(esadecimale(testo), esadecimale(sotto))
+                                   .arg(QString::number(rapporto, 'f', 2), numero(minimo),
+                                        grande ? QStringLiteral(" (testo grande)") : QString());
+        if (coppiaFissata(v.item, testo, sotto))
+            eccezioni.append(Eccezione{dove(v.item), testoDi(v.item), misura,
+                                       QStringLiteral("titolo della barra: il bianco delle etichette sul blu della barra, "
+                                                      "entrambi colori fissati del tema")});
+        else
+            aggiungi(reperti, Reperto::Tipo::Contrasto, v.item, misura);
+    }
+    return inchiostro;
+}
+
+// Touch targets, each once (a mouse area filling its field is the field).
+void bersagli(const Scena &scena, const LimitiImpaginazione &limiti, QList<Reperto> &reperti)
+{
+    QList<const Voce *> visti;
+    for (const Voce &v : scena.voci) {
+        if (!eBersaglio(v.item) || !scena.leggibile(v))
+            continue;
+        const QRectF r = rettangolo(v.item);
+        const QRectF visibile = r.intersected(v.area);
+        if (visibile.width() < 0.5 || visibile.height() < 0.5 || scena.coperto(v, visibile))
+            continue;
+        const bool doppione = std::any_of(visti.cbegin(), visti.cend(), [&](const Voce *b) {
+            const QRectF rb = rettangolo(b->item);
+            return antenato(b->item, v.item) && std::abs(rb.top() - r.top()) <= 1 && std::abs(rb.bottom() - r.bottom()) <= 1;
+        });
+        if (doppione)
+            continue;
+        visti.append(&v);
+        if (r.height() < limiti.bersaglio - 0.05)
+            aggiungi(reperti, Reperto::Tipo::Bersaglio, v.item,
+                     QStringLiteral("alto %1 px (%2 mm), almeno %3 px")
+                         .arg(numero(r.height()), numero(r.height() / limiti.dpi * MM_PER_POLLICE), numero(limiti.bersaglio)));
+    }
+}
+
+// Controls on top of each other, within one page or one pop-up: a label is
+// where its letters are, a field its whole box, empty or not.
+void sovrapposizioni(const Scena &scena, const QHash<const QQuickItem *, QRectF> &inchiostro, QList<Reperto> &reperti)
+{
+    QList<std::pair<const Voce *, QRectF>> controlli;
+    for (const Voce &v : scena.voci) {
+        if (!eControllo(v.item) || !scena.leggibile(v))
+            continue;
+        bool interno = false;
+        for (const QQuickItem *su = v.item->parentItem(); su && !interno; su = su->parentItem())
+            interno = eControllo(su);
+        const bool etichetta = v.item->inherits("QQuickText");
+        if (interno || (etichetta && testoDi(v.item).trimmed().isEmpty()))
+            continue;
+        const QRectF r = etichetta ? inchiostro.value(v.item) : rettangolo(v.item).intersected(v.area);
+        if (r.width() >= 0.5 && r.height() >= 0.5 && !scena.coperto(v, r))
+            controlli.append({&v, r});
+    }
+    for (qsizetype i = 0; i < controlli.size(); ++i)
+        for (qsizetype j = i + 1; j < controlli.size(); ++j) {
+            const auto &[a, ra] = controlli.at(i);
+            const auto &[b, rb] = controlli.at(j);
+            const QRectF comune = ra.intersected(rb);
+            if (a->strato != b->strato || comune.width() <= 1 || comune.height() <= 1)
+                continue;
+            aggiungi(reperti, Reperto::Tipo::Sovrapposizione, a->item,
+                     QStringLiteral("copre per %1x%2 px %3 \"%4\"")
+                         .arg(numero(comune.width()), numero(comune.height()), dove(b->item), testoDi(b->item)));
+        }
 }
 } // namespace
 
@@ -356,184 +570,13 @@ MisuraImpaginazione::MisuraImpaginazione(QQuickWindow *finestra, const LimitiImp
 QList<Reperto> MisuraImpaginazione::misura()
 {
     m_eccezioni.clear();
-    QList<Voce> voci;
-    raccogli(m_finestra->contentItem(), 1.0, QRectF(QPointF(0, 0), m_finestra->size()), nullptr, voci);
-
-    // Under a modal pop-up only it and what opened over it can be read.
-    QHash<const QQuickItem *, int> ordineStrato;
-    int modale = -1;
-    for (const Voce &v : std::as_const(voci))
-        if (v.item->inherits("QQuickPopupItem")) {
-            ordineStrato.insert(v.item, v.ordine);
-            if (v.item->parent() && v.item->parent()->property("modal").toBool())
-                modale = std::max(modale, v.ordine);
-        }
-    const auto leggibile = [&](const Voce &v) {
-        return modale < 0 || (v.strato && ordineStrato.value(v.strato) >= modale);
-    };
-    QList<std::pair<int, QRectF>> coperture;
-    for (const Voce &v : std::as_const(voci)) {
-        if (!v.item->inherits("QQuickRectangle") || v.opacita < 0.999)
-            continue;
-        const QJSValue sfumatura = v.item->property("gradient").value<QJSValue>();
-        if (v.item->property("color").value<QColor>().alpha() == 255 && (sfumatura.isUndefined() || sfumatura.isNull()))
-            coperture.append({v.ordine, rettangolo(v.item).intersected(v.area)});
-    }
-    const auto coperto = [&](const Voce &v, const QRectF &r) {
-        return std::any_of(coperture.cbegin(), coperture.cend(), [&](const auto &c) {
-            return c.first > v.ordine && c.second.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r);
-        });
-    };
-
+    const Scena scena(m_finestra);
     QList<Reperto> reperti;
-    const auto aggiungi = [&](Reperto::Tipo t, const QQuickItem *item, const QString &misura) {
-        reperti.append(Reperto{t, dove(item), testoDi(item), misura});
-    };
-
-    // A pop-up placed partly off the window hides the rows there.
-    const QRectF finestra(QPointF(0, 0), m_finestra->size());
-    for (const Voce &v : std::as_const(voci)) {
-        if (!v.item->inherits("QQuickPopupItem") || !leggibile(v))
-            continue;
-        const QRectF r = rettangolo(v.item);
-        const double fuori = std::max({finestra.left() - r.left(), r.right() - finestra.right(), finestra.top() - r.top(),
-                                       r.bottom() - finestra.bottom()});
-        if (fuori > 1)
-            aggiungi(Reperto::Tipo::Taglio, v.item,
-                     QStringLiteral("il riquadro esce di %1 px dalla finestra: quel che vi sta non si vede").arg(numero(fuori)));
-    }
-
-    // The texts on show.
-    QList<std::pair<Voce, QRectF>> testi;
-    for (const Voce &v : std::as_const(voci)) {
-        if (!eTesto(v.item) || !leggibile(v) || testoDi(v.item).trimmed().isEmpty())
-            continue;
-        const QRectF r = areaTesto(v);
-        if (r.width() < 0.5 || r.height() < 0.5 || coperto(v, r))
-            continue;
-        testi.append({v, r});
-    }
-    for (const auto &[v, r] : std::as_const(testi)) {
-        QQuickItem *t = v.item;
-        if (t->inherits("QQuickText") && t->property("truncated").toBool()) {
-            const int righe = t->property("lineCount").toInt();
-            if (!inRigaDiLista(v) || righe < 2)
-                aggiungi(Reperto::Tipo::Taglio, t,
-                         QStringLiteral("finisce tagliato su %1 riga/e (%2 px di %3 px)")
-                             .arg(righe)
-                             .arg(numero(t->width()), numero(t->implicitWidth())));
-        }
-        if (t->inherits("QQuickText") && !t->property("truncated").toBool())
-            if (const double fuori = fuoriDalVisibile(v); fuori > 1)
-                aggiungi(Reperto::Tipo::Taglio, t,
-                         QStringLiteral("esce di %1 px dallo spazio in cui si vede, senza puntini").arg(numero(fuori)));
-        const bool soloLettura = !t->isEnabled() || t->property("readOnly").toBool();
-        if (t->inherits("QQuickTextInput") && soloLettura) {
-            // Where the first letter is, from the start of the field's text area.
-            QRectF primo;
-            QMetaObject::invokeMethod(t, "positionToRectangle", Q_RETURN_ARG(QRectF, primo), Q_ARG(int, 0));
-            if (primo.x() < -0.5)
-                aggiungi(Reperto::Tipo::Taglio, t,
-                         QStringLiteral("campo non modificabile che nasconde l'inizio del testo (%1 px fuori)")
-                             .arg(numero(-primo.x())));
-        }
-        bool grassetto = false;
-        const double px = pixelCarattere(t, &grassetto);
-        if (px < m_limiti.corpo - 0.05)
-            aggiungi(Reperto::Tipo::Piccolo, t,
-                     QStringLiteral("carattere di %1 px, almeno %2 px").arg(numero(px), numero(m_limiti.corpo)));
-    }
-
-    // The window drawn as it is and again without the texts: what each text
-    // changes are its letters, what lies under them is its background.
-    const QImage con = m_finestra->grabWindow().convertToFormat(QImage::Format_RGB32);
-    // A field's frame is its child: only the letters' colour goes, and
-    // comes back (its binding stays).
-    QList<std::pair<QQuickItem *, QVariant>> nascosti;
-    for (const auto &[v, r] : std::as_const(testi)) {
-        nascosti.append({v.item, v.item->property("color")});
-        v.item->setProperty("color", QColor(Qt::transparent));
-    }
-    const QImage senza = m_finestra->grabWindow().convertToFormat(QImage::Format_RGB32);
-    for (const auto &[item, colore] : std::as_const(nascosti))
-        item->setProperty("color", colore);
-    QHash<const QQuickItem *, QRectF> inchiostro;
-    for (const auto &[v, r] : std::as_const(testi)) {
-        const Lettere l = lettere(con, senza, r);
-        if (!l.punti.isEmpty())
-            inchiostro.insert(v.item, QRectF(l.limiti));
-        const QColor colore = v.item->property("color").value<QColor>();
-        const double alfa = colore.alphaF() * v.opacita;
-        const auto [rapporto, sotto] = contrastoSu(senza, l, r, colore, alfa);
-        if (rapporto == 0)
-            continue;
-        bool grassetto = false;
-        const double px = pixelCarattere(v.item, &grassetto);
-        const bool grande = px >= m_limiti.grande - 0.05 || (grassetto && px >= m_limiti.grandeGrassetto - 0.05);
-        const double minimo = grande ? 3.0 : 4.5;
-        if (rapporto >= minimo)
-            continue;
-        const QRgb testo = componi(colore, alfa, sotto);
-        const QString misura = QStringLiteral("%1 su %2: %3:1, almeno %4:1%5")
-                                   .arg(esadecimale(testo), esadecimale(sotto))
-                                   .arg(QString::number(rapporto, 'f', 2), numero(minimo),
-                                        grande ? QStringLiteral(" (testo grande)") : QString());
-        if (coppiaFissata(v.item, testo, sotto))
-            m_eccezioni.append(Eccezione{dove(v.item), testoDi(v.item), misura,
-                                         QStringLiteral("titolo della barra: il bianco delle etichette sul blu della barra, "
-                                                        "entrambi colori fissati del tema")});
-        else
-            aggiungi(Reperto::Tipo::Contrasto, v.item, misura);
-    }
-
-    // Touch targets, each once (a mouse area filling its field is the field).
-    QList<const Voce *> bersagli;
-    for (const Voce &v : std::as_const(voci)) {
-        if (!eBersaglio(v.item) || !leggibile(v))
-            continue;
-        const QRectF r = rettangolo(v.item);
-        const QRectF visibile = r.intersected(v.area);
-        if (visibile.width() < 0.5 || visibile.height() < 0.5 || coperto(v, visibile))
-            continue;
-        const bool doppione = std::any_of(bersagli.cbegin(), bersagli.cend(), [&](const Voce *b) {
-            const QRectF rb = rettangolo(b->item);
-            return antenato(b->item, v.item) && std::abs(rb.top() - r.top()) <= 1 && std::abs(rb.bottom() - r.bottom()) <= 1;
-        });
-        if (doppione)
-            continue;
-        bersagli.append(&v);
-        if (r.height() < m_limiti.bersaglio - 0.05)
-            aggiungi(Reperto::Tipo::Bersaglio, v.item,
-                     QStringLiteral("alto %1 px (%2 mm), almeno %3 px")
-                         .arg(numero(r.height()), numero(r.height() / m_limiti.dpi * MM_PER_POLLICE), numero(m_limiti.bersaglio)));
-    }
-
-    // Controls on top of each other, within one page or one pop-up.
-    QList<std::pair<const Voce *, QRectF>> controlli;
-    for (const Voce &v : std::as_const(voci)) {
-        if (!eControllo(v.item) || !leggibile(v))
-            continue;
-        bool interno = false;
-        for (const QQuickItem *su = v.item->parentItem(); su && !interno; su = su->parentItem())
-            interno = eControllo(su);
-        // A label is where its letters are; a field is its whole box, empty or not.
-        const bool etichetta = v.item->inherits("QQuickText");
-        if (interno || (etichetta && testoDi(v.item).trimmed().isEmpty()))
-            continue;
-        const QRectF r = etichetta ? inchiostro.value(v.item) : rettangolo(v.item).intersected(v.area);
-        if (r.width() >= 0.5 && r.height() >= 0.5 && !coperto(v, r))
-            controlli.append({&v, r});
-    }
-    for (qsizetype i = 0; i < controlli.size(); ++i)
-        for (qsizetype j = i + 1; j < controlli.size(); ++j) {
-            const auto &[a, ra] = controlli.at(i);
-            const auto &[b, rb] = controlli.at(j);
-            const QRectF comune = ra.intersected(rb);
-            if (a->strato != b->strato || comune.width() <= 1 || comune.height() <= 1)
-                continue;
-            aggiungi(Reperto::Tipo::Sovrapposizione, a->item,
-                     QStringLiteral("copre per %1x%2 px %3 \"%4\"")
-                         .arg(numero(comune.width()), numero(comune.height()), dove(b->item), testoDi(b->item)));
-        }
+    popupFuori(scena, QRectF(QPointF(0, 0), m_finestra->size()), reperti);
+    const QList<TestoVisibile> testi = testiVisibili(scena);
+    tagliEPiccoli(testi, m_limiti, reperti);
+    const auto inchiostro = contrasti(m_finestra, testi, m_limiti, reperti, m_eccezioni);
+    bersagli(scena, m_limiti, reperti);
+    sovrapposizioni(scena, inchiostro, reperti);
     return reperti;
 }

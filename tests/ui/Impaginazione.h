@@ -38,7 +38,7 @@ struct Reperto
     [[nodiscard]] QString riga() const;
 };
 
-// A text/background pair below the contrast bound whose two colours a Part
+// A text/background pair below the contrast bound whose two colours the theme
 // fixes: not a fault, listed with its reason.
 struct Eccezione
 {
