@@ -2,21 +2,29 @@
 #include "AppFotografata.h"
 
 #include "common/Cartelle.h"
-#include "properties/FontiDispositivo.h"
 
 #include <QDir>
 #include <QQuickStyle>
 
-bool AppFotografata::avvia(const QString &uscita)
+const FormatoFoto *FormatiFoto::perNome(const QString &nome)
+{
+    for (const FormatoFoto *f : tutti)
+        if (nome == QLatin1String(f->nome))
+            return f;
+    return nullptr;
+}
+
+bool AppFotografata::avvia(const QString &uscita, const FormatoFoto &formato)
 {
     QDir().mkpath(uscita);
     Cartelle::setCartellaDati(dati.path());
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    FontiDispositivo::fissa(DatiDispositivo{QStringLiteral("android 13"), 160, 480, 800});
+    FontiDispositivo::fissa(formato.dispositivo);
     orvan.inizializza();
     finestra = orvan.caricaFinestra(engine);
     if (!finestra)
         return false;
+    finestra->resize(formato.dispositivo.larghezza, formato.dispositivo.altezza);
     orvan.avvia();
     return true;
 }

@@ -34,11 +34,15 @@
 #include "views/comuni/ComuniView.h"
 #include "views/contatti/ContattiView.h"
 #include "views/database/BackupView.h"
+#include "views/database/CifraturaView.h"
 #include "views/database/RipristinoView.h"
 #include "views/login/LoginView.h"
+#include "views/note/NotaView.h"
 #include "views/note/NoteView.h"
 #include "views/pratiche/CalloutNuovaFase.h"
+#include "views/pratiche/ContattiPraticaView.h"
 #include "views/pratiche/DatiPraticaView.h"
+#include "views/pratiche/EventiPraticaView.h"
 #include "views/pratiche/PraticaView.h"
 #include "views/pratiche/PraticheView.h"
 #include "views/ricerca/RicercaView.h"
@@ -53,6 +57,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
+#include <algorithm>
 #include <cstdio>
 #include <tuple>
 #include <utility>
@@ -90,12 +95,30 @@ T *corrente(Navigatore &nav)
     return qobject_cast<T *>(nav.getSchermataCorrente());
 }
 
-void attendi(int ms)
+// A pop-up opening or closing: its enter or exit transition still runs.
+bool popupInTransizione(const QQuickItem *radice)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (const QQuickItem *item : radice->childItems()) {
+        if (item->inherits("QQuickPopupItem") && item->isVisible() && item->parent()
+            && !item->parent()->property("opened").toBool())
+            return true;
+        if (popupInTransizione(item))
+            return true;
+    }
+    return false;
+}
+
+// A pop-up fully open on screen.
+bool popupAperto(const QQuickItem *radice)
+{
+    for (const QQuickItem *item : radice->childItems()) {
+        if (item->inherits("QQuickPopupItem") && item->isVisible() && item->parent()
+            && item->parent()->property("opened").toBool())
+            return true;
+        if (popupAperto(item))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -103,7 +126,7 @@ bool PercorsoFotografie::installaTabelle(const QString &cartellaInstallazione)
 {
     const QString cartella = cartellaInstallazione + QStringLiteral("/tabelle");
     bool riuscito = QDir().mkpath(cartella);
-    for (const char *file : {"contributo.sqlite", "tariffe2014.sqlite", "dannobiologico.sqlite"}) {
+    for (const char *file : {"autorita.sqlite", "contributo.sqlite", "tariffe2014.sqlite", "dannobiologico.sqlite"}) {
         QFile::remove(cartella + QLatin1Char('/') + QLatin1String(file));
         riuscito = QFile::copy(QStringLiteral(ORVAN_TABELLE_DIR "/") + QLatin1String(file),
                                cartella + QLatin1Char('/') + QLatin1String(file))
@@ -124,12 +147,58 @@ QObject *PercorsoFotografie::elemento(const char *nome) const
     return pagina ? pagina->findChild<QQuickItem *>(QLatin1String(nome)) : nullptr;
 }
 
-void PercorsoFotografie::sulTelefonoDallaHome(const char *pulsante)
+std::function<bool()> PercorsoFotografie::conPopup() const
 {
-    finestra->resize(480, 800);
-    // The new size reaches the screen facts before the next screen reads them.
-    QCoreApplication::processEvents();
-    dallaHome(pulsante);
+    return [this] { return popupAperto(finestra->contentItem()); };
+}
+
+void PercorsoFotografie::scorriFinoA(const char *nome)
+{
+    // As the user scrolls a field into view before tapping it: its panel
+    // moves only as far as needed to show it whole.
+    auto *campo = qobject_cast<QQuickItem *>(elemento(nome));
+    QQuickItem *area = campo ? campo->parentItem() : nullptr;
+    while (area && !area->inherits("QQuickFlickable"))
+        area = area->parentItem();
+    if (!area)
+        return;
+    auto *contenuto = area->property("contentItem").value<QQuickItem *>();
+    const QRectF r = campo->mapRectToItem(contenuto, QRectF(0, 0, campo->width(), campo->height()));
+    const double y = area->property("contentY").toDouble();
+    const double massimo = std::max(0.0, area->property("contentHeight").toDouble() - area->height());
+    if (r.bottom() > y + area->height())
+        area->setProperty("contentY", std::min(massimo, r.bottom() - area->height()));
+    else if (r.top() < y)
+        area->setProperty("contentY", r.top());
+}
+
+void PercorsoFotografie::tocca(const char *campo)
+{
+    // What the field's own tap runs, once it is in view.
+    scorriFinoA(campo);
+    if (QObject *c = elemento(campo))
+        QMetaObject::invokeMethod(c, "toccato");
+}
+
+void PercorsoFotografie::assesta() const
+{
+    // Done once the page and the pop-ups have ended their transitions and
+    // nothing has been drawn for a while (a blinking cursor draws twice a
+    // second); a running busy indicator never rests, hence the limit.
+    constexpr qint64 quiete = 150;
+    QElapsedTimer t;
+    t.start();
+    qint64 ultimoDisegno = 0;
+    const auto connessione = QObject::connect(finestra, &QQuickWindow::frameSwapped, finestra,
+                                              [&] { ultimoDisegno = t.elapsed(); });
+    auto *pila = finestra->findChild<QQuickItem *>(QStringLiteral("pila"));
+    while (t.elapsed() < 4000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (t.elapsed() - ultimoDisegno >= quiete && !(pila && pila->property("busy").toBool())
+            && !popupInTransizione(finestra->contentItem()))
+            break;
+    }
+    QObject::disconnect(connessione);
 }
 
 void PercorsoFotografie::dallaHome(const char *pulsante)
@@ -152,7 +221,7 @@ int PercorsoFotografie::percorri(const std::function<bool(const Tappa &)> &ferma
             ++fallite;
             continue;
         }
-        attendi(600); // transitions and bindings settle before the stop is looked at
+        assesta();
         if (!fermata(t))
             ++fallite;
     }
@@ -162,12 +231,15 @@ int PercorsoFotografie::percorri(const std::function<bool(const Tappa &)> &ferma
 PercorsoFotografie::~PercorsoFotografie() = default;
 
 // On the Android phone of the tools the home menu shows its exit button too.
+// The walk keeps the window at its device's size from start to end.
 PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
     : nav(*app.orvan.getNavigatore())
     , finestra(app.finestra)
     , m_testi(std::move(testi))
     , m_backup(std::make_shared<GestoreBackupFoto>())
 {
+    const auto conOk = [] { return PopUpOk::getInstance().isAperto(); };
+    const auto conDomanda = [] { return CodaPopUpSiNo::getInstance().isAperto(); };
     m_tappe = {
         {QStringLiteral("01-splash"), {}, {}},
         {QStringLiteral("02-login-primo-avvio"), {},
@@ -179,7 +251,7 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
         {QStringLiteral("04-home"), [this] { QMetaObject::invokeMethod(nav.getSchermataCorrente(), "accetto"); },
          su("OrvanHomeView")},
         {QStringLiteral("05-home-uscita"),
-         [this] { corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Esci")); }, {}},
+         [this] { corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Esci")); }, conDomanda},
         {QStringLiteral("06-strumenti"),
          [this] {
              CodaPopUpSiNo::getInstance().rispondi(false);
@@ -242,17 +314,46 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              dati->setAnnoRuolo(QStringLiteral("2013"));
          },
          {}},
+        // The data panel's drop-downs and date pickers, one after the other.
+        {QStringLiteral("15a-pratica-tipi-fase"),
+         [this] { corrente<PraticaView>(nav)->getViewDatiPratica()->nuovaFase(); }, conPopup()},
         {QStringLiteral("16-pratica-fasi"),
          [this] {
              auto *dati = corrente<PraticaView>(nav)->getViewDatiPratica();
-             dati->nuovaFase();
              dati->getCalloutNuovaFase()->scegli(2);
              dati->scegliFase(elemento("btnFase"));
          },
-         {}},
+         conPopup()},
+        {QStringLiteral("16a-pratica-stati"),
+         [this] {
+             auto *dati = corrente<PraticaView>(nav)->getViewDatiPratica();
+             dati->sceltaFase(0);
+             dati->apriStati(elemento("statoPratica"));
+         },
+         conPopup()},
+        {QStringLiteral("16b-pratica-data-creazione"),
+         [this] {
+             corrente<PraticaView>(nav)->getViewDatiPratica()->getCalloutStati()->close();
+             tocca("dataCreazione");
+         },
+         conPopup()},
+        {QStringLiteral("16c-pratica-inizio-fase"),
+         [this] {
+             chiudiPopup();
+             tocca("dataInizioFase");
+         },
+         conPopup()},
+        {QStringLiteral("16d-pratica-autorita"),
+         [this] {
+             chiudiPopup();
+             scorriFinoA("autorita");
+             corrente<PraticaView>(nav)->getViewDatiPratica()->apriAutorita();
+         },
+         conPopup()},
         {QStringLiteral("17-pratica-soggetti"),
          [this] {
              auto *pv = corrente<PraticaView>(nav);
+             pv->getViewDatiPratica()->chiudiAutorita();
              pv->getViewDatiPratica()->sceltaFase(0);
              for (const auto &[cognome, nome, ruolo] :
                   {std::tuple{"Rossi", "Mario", Definizioni::RUOLOSOGGETTOCLIENTE},
@@ -268,8 +369,12 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              pv->sposta(1);
          },
          {}},
+        // The contact list picking a party for the case file.
+        {QStringLiteral("17a-pratica-scegli-contatto"),
+         [this] { corrente<PraticaView>(nav)->getViewContattiPratica()->aggiungiHandler(); }, su("ContattiView")},
         {QStringLiteral("18-pratica-eventi"),
          [this] {
+             corrente<ContattiView>(nav)->esci();
              auto *pv = corrente<PraticaView>(nav);
              pv->salva(false);
              for (const auto &[descrizione, giorni, categoria] :
@@ -284,9 +389,14 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              }
              pv->sposta(2);
          },
-         {}},
+         su("PraticaView")},
+        // A new event for the case file: the event screen picking it.
+        {QStringLiteral("18a-pratica-evento-nuovo"),
+         [this] { corrente<PraticaView>(nav)->getViewEventiPratica()->nuovoEventoClickHandler(); },
+         su("AppuntamentoView")},
         {QStringLiteral("19-pratiche-piena"),
          [this] {
+             esciSenzaSalvare();
              for (int n : {7, 35}) {
                  auto p = std::make_shared<Pratica>();
                  p->setNumeroPratica(n);
@@ -312,7 +422,7 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              dati->setSerie(m_testi.serie);
              pv->salva(true);
          },
-         [] { return PopUpOk::getInstance().isAperto(); }},
+         conOk},
         {QStringLiteral("20-pratiche-ordina"),
          [this] {
              PopUpOk::getInstance().chiudi();
@@ -320,21 +430,20 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              corrente<PraticheView>(nav)->apriOrdinamento(elemento("calloutOrdinamento"));
          },
          su("PraticheView")},
-        {QStringLiteral("21-tablet-pratiche"),
+        // A saved case file opened from the list.
+        {QStringLiteral("21-pratica-aperta"),
          [this] {
              corrente<PraticheView>(nav)->getCalloutOrdinamento()->close();
-             finestra->resize(800, 1280);
+             corrente<PraticheView>(nav)->apri(0);
          },
-         {}},
-        {QStringLiteral("22-tablet-pratica-dati"), [this] { corrente<PraticheView>(nav)->apri(0); }, su("PraticaView")},
-        {QStringLiteral("22a-tablet-contatti"),
+         su("PraticaView")},
+        {QStringLiteral("22b-contatti-piena"),
          [this] {
              PraticaUtil::reset();
              PraticaSelector::getInstance().resetOggettoDaAprire();
              dallaHome("Contatti");
          },
          su("ContattiView")},
-        {QStringLiteral("22b-contatti-piena"), [this] { finestra->resize(480, 800); }, {}},
         {QStringLiteral("22c-contatto"), [this] { corrente<ContattiView>(nav)->apri(2); }, su("Contatto")},
         {QStringLiteral("22d-comuni"),
          [this] {
@@ -370,8 +479,10 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          },
          su("NoteView")},
         {QStringLiteral("22h-nota"), [this] { corrente<NoteView>(nav)->apri(0); }, su("NotaView")},
+        {QStringLiteral("22h1-nota-modifica"), [this] { corrente<NotaView>(nav)->modifica(); }, {}},
         {QStringLiteral("22i-ricerca-risultati"),
          [this] {
+             esciSenzaSalvare();
              dallaHome("Ricerca");
              if (auto *campo = elemento("testoRicerca"))
                  campo->setProperty("text", QStringLiteral("Rossi"));
@@ -379,26 +490,32 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          su("RicercaView")},
         {QStringLiteral("22j-ricerca-categorie"),
          [this] { corrente<RicercaView>(nav)->apriCategorie(elemento("btnMostra")); }, {}},
-        // The password screen in both modes and the backup screen with restore points.
+        // The password screen in both modes, with each outcome of its button.
         {QStringLiteral("22k-cifratura-crea"),
          [this] {
              corrente<RicercaView>(nav)->getCalloutCategorie()->close();
-             finestra->resize(480, 800);
              dallaHome("Cifratura");
          },
          su("CifraturaView")},
+        {QStringLiteral("22k1-cifratura-diverse"), [this] { cifra({}, QStringLiteral("Studio2024x"), QStringLiteral("Studio2024y")); },
+         conOk},
+        {QStringLiteral("22k2-cifratura-debole"), [this] { cifra({}, QStringLiteral("abc"), QStringLiteral("abc")); }, conOk},
+        {QStringLiteral("22k3-cifratura-completata"),
+         [this] { cifra({}, QStringLiteral("Studio2024x"), QStringLiteral("Studio2024x")); }, conOk},
         {QStringLiteral("22l-cifratura-cambia"),
          [this] {
-             ResolverGenerico::getInstance().ricifraDatabase(QStringLiteral("Studio2024x"), QString());
+             PopUpOk::getInstance().chiudi();
              dallaHome("Cifratura");
              if (auto *campo = elemento("vecchiaPassword"))
                  campo->setProperty("text", QStringLiteral("Studio2024x"));
          },
          su("CifraturaView")},
-        {QStringLiteral("22l2-tablet-cifratura"), [this] { finestra->resize(800, 1280); }, {}},
+        {QStringLiteral("22l1-cifratura-vecchia-errata"),
+         [this] { cifra(QStringLiteral("Sbagliata1x"), QStringLiteral("Studio2025x"), QStringLiteral("Studio2025x")); },
+         conOk},
         {QStringLiteral("22m-backup"),
          [this] {
-             finestra->resize(480, 800);
+             PopUpOk::getInstance().chiudi();
              nav.popToFirstView(Transizione::Nessuna);
              nav.pushView(QStringLiteral("BackupView"), QVariant::fromValue(PuntatoreGestoreBackup(m_backup)),
                           Transizione::Nessuna);
@@ -406,11 +523,16 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          },
          su("BackupView")},
         {QStringLiteral("22n-backup-punti"), [this] { corrente<BackupView>(nav)->eseguiRipristino(); }, {}},
-        {QStringLiteral("22o-tablet-backup"), [this] { finestra->resize(800, 1280); }, {}},
+        {QStringLiteral("22n1-backup-ripristino-domanda"), [this] { corrente<BackupView>(nav)->seleziona(0); },
+         conDomanda},
         // The sync screens; the run posts to a local peer that takes the first
-        // message and never answers, so the screen stays mid-run with its log.
+        // message and never answers, so the screen stays mid-run with its log,
+        // until the peer goes away and the run fails.
         {QStringLiteral("24-sync"),
-         [this] { sulTelefonoDallaHome("Sync"); },
+         [this] {
+             CodaPopUpSiNo::getInstance().rispondi(false);
+             dallaHome("Sync");
+         },
          su("SyncView")},
         {QStringLiteral("24a-sync-in-corso"),
          [this] {
@@ -423,19 +545,29 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              s->sincronizza();
          },
          {}},
-        {QStringLiteral("24b-sync-impostazioni"), [this] { corrente<SyncView>(nav)->apriImpostazioni(); },
+        {QStringLiteral("24a1-sync-fallita"), [this] { m_muto.reset(); }, conOk},
+        // The box of a run's end, as the run reports it.
+        {QStringLiteral("24a2-sync-completata"),
+         [this] {
+             PopUpOk::getInstance().chiudi();
+             corrente<SyncView>(nav)->completato();
+         },
+         conOk},
+        {QStringLiteral("24b-sync-impostazioni"),
+         [this] {
+             PopUpOk::getInstance().chiudi();
+             corrente<SyncView>(nav)->apriImpostazioni();
+         },
          su("ImpostazioniSyncView")},
-        {QStringLiteral("24c-tablet-sync-impostazioni"), [this] { finestra->resize(800, 1280); }, {}},
-        {QStringLiteral("24d-tablet-sync-info"),
+        {QStringLiteral("24e-sync-info"),
          [this] {
              nav.popView(Transizione::Nessuna);
              corrente<SyncView>(nav)->apriInfo();
          },
          su("SyncInfoView")},
-        {QStringLiteral("24e-sync-info"), [this] { finestra->resize(480, 800); }, {}},
-        // The calculators menu and both calculators with a result.
+        // The calculators menu, both calculators with a result and every drop-down.
         {QStringLiteral("25a-calcoli"),
-         [this] { sulTelefonoDallaHome("Calcoli"); },
+         [this] { dallaHome("Calcoli"); },
          su("CalcoliView")},
         {QStringLiteral("25b-contributo"), [this] { corrente<CalcoliView>(nav)->apriContributoUnificato(); },
          su("ContributoUnificatoView")},
@@ -449,10 +581,24 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          {}},
         {QStringLiteral("25d-contributo-classi"),
          [this] { corrente<ContributoUnificatoView>(nav)->getCalloutClasse()->open(elemento("calloutClasse"), true); },
-         {}},
+         conPopup()},
+        {QStringLiteral("25d1-contributo-dettagli"),
+         [this] {
+             auto *cu = corrente<ContributoUnificatoView>(nav);
+             cu->getCalloutClasse()->close();
+             cu->getCalloutDettagli()->open(elemento("calloutDettagli"), true);
+         },
+         conPopup()},
+        {QStringLiteral("25d2-contributo-valori"),
+         [this] {
+             auto *cu = corrente<ContributoUnificatoView>(nav);
+             cu->getCalloutDettagli()->close();
+             cu->getCalloutValori()->open(elemento("calloutValori"), true);
+         },
+         conPopup()},
         {QStringLiteral("25e-tariffe"),
          [this] {
-             corrente<ContributoUnificatoView>(nav)->getCalloutClasse()->close();
+             corrente<ContributoUnificatoView>(nav)->getCalloutValori()->close();
              corrente<ContributoUnificatoView>(nav)->indietro();
              corrente<CalcoliView>(nav)->apriTariffe();
              auto *t = corrente<TariffeView>(nav);
@@ -460,9 +606,18 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              t->scegliScaglione(t->getEtichetteScaglioni().indexOf(QStringLiteral("Da 5200,01 a 26000,00")));
          },
          su("TariffeView")},
-        {QStringLiteral("25f-tablet-tariffe"), [this] { finestra->resize(800, 1280); }, {}},
-        {QStringLiteral("25g-tablet-contributo"),
+        {QStringLiteral("25e1-tariffe-classi"),
+         [this] { corrente<TariffeView>(nav)->getCalloutClasse()->open(elemento("calloutClasse"), true); }, conPopup()},
+        {QStringLiteral("25e2-tariffe-scaglioni"),
          [this] {
+             auto *t = corrente<TariffeView>(nav);
+             t->getCalloutClasse()->close();
+             t->getCalloutScaglioni()->open(elemento("calloutScaglioni"), true);
+         },
+         conPopup()},
+        {QStringLiteral("25g-contributo-lavoro"),
+         [this] {
+             corrente<TariffeView>(nav)->getCalloutScaglioni()->close();
              corrente<TariffeView>(nav)->indietro();
              corrente<CalcoliView>(nav)->apriContributoUnificato();
              auto *cu = corrente<ContributoUnificatoView>(nav);
@@ -470,12 +625,10 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              cu->calcola();
          },
          su("ContributoUnificatoView")},
-        {QStringLiteral("25h-tablet-calcoli"), [this] { corrente<ContributoUnificatoView>(nav)->indietro(); },
-         su("CalcoliView")},
-        // The 2014 tariff of a penal authority and of the longest kind of
-        // proceeding, on both phones and the tablet.
-        {QStringLiteral("25i-tablet-tariffe-penale"),
+        // The 2014 tariff of a penal authority and of the longest kind of proceeding.
+        {QStringLiteral("25j-tariffe-penale"),
          [this] {
+             corrente<ContributoUnificatoView>(nav)->indietro();
              corrente<CalcoliView>(nav)->apriTariffe();
              auto *t = corrente<TariffeView>(nav);
              t->scegliClasse(t->getClassi().indexOf(Tariffa2014::GIUDIZIO_PENALE));
@@ -483,9 +636,7 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              t->scegliScaglione(0);
          },
          su("TariffeView")},
-        {QStringLiteral("25j-tariffe-penale"), [this] { finestra->resize(480, 800); }, {}},
-        {QStringLiteral("25k-alto-tariffe-penale"), [this] { finestra->resize(640, 1136); }, {}},
-        {QStringLiteral("25l-alto-tariffe-procedimento-lungo"),
+        {QStringLiteral("25m-tariffe-procedimento-lungo"),
          [this] {
              auto *t = corrente<TariffeView>(nav);
              t->scegliClasse(t->getClassi().indexOf(Tariffa2014::GIUDIZIO_CIVILE));
@@ -494,12 +645,8 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              t->scegliScaglione(0);
          },
          {}},
-        {QStringLiteral("25m-tariffe-procedimento-lungo"), [this] { finestra->resize(480, 800); }, {}},
-        {QStringLiteral("25n-tablet-tariffe-procedimento-lungo"), [this] { finestra->resize(800, 1280); }, {}},
         {QStringLiteral("25o-tariffe-procedimenti"),
          [this] {
-             finestra->resize(480, 800);
-             QCoreApplication::processEvents();
              auto *t = corrente<TariffeView>(nav);
              t->getCalloutDescrizioni()->open(elemento("calloutDescrizioni"), true);
              QCoreApplication::processEvents();
@@ -508,10 +655,11 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
                                            Q_ARG(int, int(t->getDescrizioni().indexOf(t->getDescrizioneSelezionata()))),
                                            Q_ARG(int, 1 /* ListView.Center */));
          },
-         {}},
+         conPopup()},
         // The agenda: month, day list, event, postponement and the full list.
         {QStringLiteral("26a-agenda-mese"),
          [this] {
+             corrente<TariffeView>(nav)->getCalloutDescrizioni()->close();
              const QDate oggi = Orologio::adessoData().date();
              for (const auto &[descrizione, giorni, ora, categoria] :
                   {std::tuple{"Udienza Rossi contro Bianchi", 0, 9, Appuntamento::CATEGORIA_UDIENZA},
@@ -526,7 +674,7 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
                  a.setCategoria(record(categoria));
                  a.salva();
              }
-             sulTelefonoDallaHome("Agenda");
+             dallaHome("Agenda");
          },
          su("AgendaMeseView")},
         {QStringLiteral("26b-agenda-giorno"),
@@ -540,7 +688,7 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          su("ListaAppuntamentiView")},
         {QStringLiteral("26c-evento"), [this] { corrente<ListaAppuntamentiView>(nav)->changingHandler(0); },
          su("AppuntamentoView")},
-        {QStringLiteral("26d-evento-rinvio-domanda"), [this] { corrente<AppuntamentoView>(nav)->rinvia(); }, {}},
+        {QStringLiteral("26d-evento-rinvio-domanda"), [this] { corrente<AppuntamentoView>(nav)->rinvia(); }, conDomanda},
         {QStringLiteral("26e-rinvio"), [this] { CodaPopUpSiNo::getInstance().rispondi(true); },
          su("RinviaAppuntamentoView")},
         {QStringLiteral("26f-agenda-elenco"),
@@ -552,22 +700,23 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          su("ListaAppuntamentiView")},
         {QStringLiteral("26g-evento-nuovo"), [this] { corrente<ListaAppuntamentiView>(nav)->nuovoAppuntamento(); },
          su("AppuntamentoView")},
-        {QStringLiteral("26h-tablet-evento-nuovo"), [this] { finestra->resize(800, 1280); }, {}},
-        {QStringLiteral("26i-tablet-agenda-mese"),
+        // An event of the whole list, its case file shown on it.
+        {QStringLiteral("26j-evento-con-pratica"),
          [this] {
              AppuntamentoSelector::getInstance().resetOggettoDaAprire();
              dallaHome("Agenda");
-         },
-         su("AgendaMeseView")},
-        {QStringLiteral("26j-tablet-evento"),
-         [this] {
              nav.replaceView(QStringLiteral("ListaAppuntamentiView"));
-             corrente<ListaAppuntamentiView>(nav)->changingHandler(0);
+             auto *lista = corrente<ListaAppuntamentiView>(nav);
+             const auto eventi = lista->getAppuntamenti();
+             for (int i = 0; i < eventi->size(); ++i)
+                 if (const auto a = eventi->get<Appuntamento>(i); a && !a->getIdPratica().isEmpty() && a->getIdPratica() != QLatin1String("0")) {
+                     lista->changingHandler(i);
+                     break;
+                 }
          },
          su("AppuntamentoView")},
         {QStringLiteral("23-login-password"),
          [this] {
-             finestra->resize(480, 800);
              AppuntamentoSelector::getInstance().resetOggettoDaAprire();
              PraticaUtil::reset();
              PraticaSelector::getInstance().resetOggettoDaAprire();
@@ -578,4 +727,36 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          },
          su("LoginView")},
     };
+}
+
+void PercorsoFotografie::chiudiPopup()
+{
+    // As a press outside would: each panel then clears its own state.
+    const std::function<void(QQuickItem *)> chiudi = [&](QQuickItem *radice) {
+        for (QQuickItem *item : radice->childItems()) {
+            if (item->inherits("QQuickPopupItem") && item->isVisible() && item->parent())
+                QMetaObject::invokeMethod(item->parent(), "close");
+            else
+                chiudi(item);
+        }
+    };
+    chiudi(finestra->contentItem());
+}
+
+void PercorsoFotografie::esciSenzaSalvare()
+{
+    QMetaObject::invokeMethod(nav.getSchermataCorrente(), "esci");
+    if (CodaPopUpSiNo::getInstance().isAperto())
+        CodaPopUpSiNo::getInstance().rispondi(false);
+}
+
+void PercorsoFotografie::cifra(const QString &vecchia, const QString &nuova, const QString &conferma)
+{
+    PopUpOk::getInstance().chiudi();
+    auto *c = corrente<CifraturaView>(nav);
+    if (!vecchia.isEmpty())
+        c->setVecchiaPassword(vecchia);
+    c->setPassword(nuova);
+    c->setConfermaPassword(conferma);
+    c->cifra();
 }

@@ -37,9 +37,10 @@ struct TestiPercorso
 };
 
 // The walk of tools/fotografie.sh: the app as AppFotografata starts it, from
-// the splash to the second login, through every area and at phone and
-// tablet sizes. The screenshot tool photographs each stop; tests look at
-// the window at each stop.
+// the splash to the second login, through every area, its drop-downs,
+// pickers and message boxes, on the device the app was started on (one walk
+// per size). The screenshot tool photographs each stop; tests look at the
+// window at each stop.
 class PercorsoFotografie
 {
 public:
@@ -52,12 +53,13 @@ public:
 
     // Walks the stops in order, each once its condition holds (the
     // municipality seed takes as long as it takes) and the window has
-    // settled, and hands each to `fermata`. Returns the number of stops that
+    // settled (no transition running, nothing drawn for a moment), and
+    // hands each to `fermata`. Returns the number of stops that
     // never arrived or that `fermata` found wrong.
     int percorri(const std::function<bool(const Tappa &)> &fermata) const;
 
-    // Copies the calculators' tables, built beside the app, into the
-    // install folder's "tabelle/".
+    // Copies the authorities' and the calculators' tables, built beside the
+    // app, into the install folder's "tabelle/".
     static bool installaTabelle(const QString &cartellaInstallazione);
 
 private:
@@ -67,8 +69,20 @@ private:
     [[nodiscard]] QObject *elemento(const char *nome) const;
     // Back to the home menu, then through one of its buttons.
     void dallaHome(const char *pulsante);
-    // The same at the phone's size.
-    void sulTelefonoDallaHome(const char *pulsante);
+    // A control of the page on screen scrolled into view within its panel.
+    void scorriFinoA(const char *nome);
+    // A field of the page on screen that opens its picker when tapped.
+    void tocca(const char *campo);
+    // Every pop-up on screen closes, as a press outside closes it.
+    void chiudiPopup();
+    // A pop-up open and settled on screen.
+    [[nodiscard]] std::function<bool()> conPopup() const;
+    void assesta() const;
+    // The editor on screen closes, its edits answered with no.
+    void esciSenzaSalvare();
+    // The password screen's button pressed with these fields (the old one
+    // left as it is when empty).
+    void cifra(const QString &vecchia, const QString &nuova, const QString &conferma);
 
     Navigatore &nav;
     QQuickWindow *finestra;

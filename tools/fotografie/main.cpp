@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 // Starts the app offscreen in a scratch data folder, walks its screens and
 // saves a PNG of each, so a reviewer can look at them.
-// usage: orvan_foto OUTPUT_DIR
+// usage: orvan_foto OUTPUT_DIR [FORMAT]   (FORMAT: telefono-480x800, the default,
+//                                          telefono-640x1136, tablet-800x1280, desktop-480x800)
 //        orvan_foto --skin OUTPUT_DIR GALLERY.qml   (every skin, icon and pop-up)
 #include "AppFotografata.h"
 #include "Orvan.h"
@@ -134,15 +135,19 @@ int main(int argc, char *argv[])
         Cartelle::setCartellaDati(dati.path());
         return galleria(app, uscita, QString::fromLocal8Bit(argv[3]));
     }
-    if (argc < 2) {
-        std::fputs("uso: orvan_foto CARTELLA\n", stderr);
+    const FormatoFoto *formato = argc == 2 ? &FormatiFoto::telefono
+                                 : argc == 3 ? FormatiFoto::perNome(QString::fromLocal8Bit(argv[2]))
+                                             : nullptr;
+    if (!formato) {
+        std::fputs("uso: orvan_foto CARTELLA [telefono-480x800|telefono-640x1136|tablet-800x1280|desktop-480x800]\n",
+                   stderr);
         return 2;
     }
     const QString uscita = QString::fromLocal8Bit(argv[1]);
-    // The calculators' tables, built beside the app, go beside this tool too.
+    // The reference tables, built beside the app, go beside this tool too.
     PercorsoFotografie::installaTabelle(QCoreApplication::applicationDirPath());
     AppFotografata foto;
-    if (!foto.avvia(uscita))
+    if (!foto.avvia(uscita, *formato))
         return 1;
     const PercorsoFotografie percorso(foto);
     const int fallite = percorso.percorri([&](const Tappa &t) {
