@@ -56,7 +56,8 @@ T.TextArea {
 
     background: Item {
         implicitWidth: 200
-        implicitHeight: 80
+        // Never lower than a finger, at any density.
+        implicitHeight: Math.max(80, Misure.altezzaTocco)
         onWidthChanged: area.stato.ridisegna()
         onHeightChanged: area.stato.ridisegna()
         Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
+import Orvan
 
 // What a button shows: its icon and, beside it, its text drawn as plain
 // text. A button may carry a record's text (an event's category sent by the
@@ -72,7 +73,12 @@ Item {
         width: etichetta.larghezzaTesto
         text: etichetta.bottone.text
         textFormat: Text.PlainText
-        wrapMode: etichetta.aCapo ? Text.Wrap : Text.NoWrap
+        // Between words only; a single word wider than the button narrows
+        // its letters, down to the small label size, rather than break.
+        wrapMode: etichetta.aCapo ? Text.WordWrap : Text.NoWrap
+        fontSizeMode: etichetta.aCapo ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: etichetta.bottone.font.pixelSize > 0 ? Math.min(etichetta.bottone.font.pixelSize, Misure.littleLabelSize)
+                                                               : Misure.littleLabelSize
         horizontalAlignment: Text.AlignHCenter
         font: etichetta.bottone.font
         color: etichetta.colore

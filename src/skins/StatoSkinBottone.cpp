@@ -121,7 +121,7 @@ QColor StatoSkinBottone::getStop1() const
     if (isPremutoVisibile())
         return bianco(0);
     // The thin skin's light label keeps its contrast under a fainter sheen.
-    return m_tipo == Thin ? bianco(0.12) : bianco(0.35);
+    return m_tipo == Thin ? bianco(0.05) : bianco(0.35);
 }
 
 QColor StatoSkinBottone::getStop2() const

@@ -5,6 +5,8 @@
 #include "testlib/RegistroTest.h"
 
 #include "Navigatore.h"
+#include "common/HelperDate.h"
+#include "common/Orologio.h"
 #include "control/PraticaUtil.h"
 #include "objects/Appuntamento.h"
 #include "objects/Fase.h"
@@ -28,12 +30,14 @@ Q_DECLARE_METATYPE(const Apparecchio *)
 namespace {
 // A saved civil case file with two phases (so that the phase button opens its
 // drop-down and the delete-phase button asks) and an event.
-std::shared_ptr<Pratica> praticaCompleta()
+std::shared_ptr<Pratica> praticaCompleta(const QDateTime &inizioFasi = {})
 {
     auto p = pratica(3, 2014, QString(), QStringLiteral("Rossi contro Bianchi"));
     for (const char *tipo : {"1", "2"}) {
         auto f = std::make_shared<Fase>();
         f->setIdTipoFase(QLatin1String(tipo));
+        if (inizioFasi.isValid())
+            f->setDataInizio(inizioFasi);
         p->getFasiTemporaneo()->append(f);
     }
     p->salva();
@@ -337,6 +341,38 @@ private slots:
         QTest::qWait(PraticaView::DURATA_SCORRIMENTO + 50);
         QVERIFY(pv->isCanClick());
         inVista(app, pv, pannello);
+    }
+
+    // A date field's picker starts on the date the field shows, and on
+    // today when the field shows none: never on the epoch that stands for
+    // "no date" in the record.
+    void pickerParteDallaDataMostrata_data()
+    {
+        QTest::addColumn<const Apparecchio *>("apparecchio");
+        QTest::addColumn<QDateTime>("inizioFase"); // invalid: the phase has none
+        QTest::addColumn<QDate>("atteso");
+        const QDate oggi(2014, 5, 20);
+        for (const Apparecchio *a : {&Apparecchi::telefono, &Apparecchi::tablet, &Apparecchi::desktop}) {
+            QTest::addRow("fase senza inizio, %s", a->nome) << a << QDateTime() << oggi;
+            QTest::addRow("fase con inizio, %s", a->nome) << a << QDateTime(QDate(2013, 11, 4), QTime(0, 0)) << QDate(2013, 11, 4);
+        }
+    }
+    void pickerParteDallaDataMostrata()
+    {
+        QFETCH(const Apparecchio *, apparecchio);
+        QFETCH(QDateTime, inizioFase);
+        QFETCH(QDate, atteso);
+        Orologio::fissa(QDateTime(QDate(2014, 5, 20), QTime(10, 15)).toMSecsSinceEpoch());
+        AppFinestra app(*apparecchio);
+        QVERIFY(app.entraFinoAllaHome());
+        auto *pv = apri(app, praticaCompleta(inizioFase));
+        QVERIFY(pv);
+        QVERIFY(app.clic("dataInizioFase"));
+        QTRY_VERIFY(CalloutControl::isCalloutAperto());
+        QQuickItem *valore = nullptr;
+        QTRY_VERIFY((valore = app.elementoVisibile("valore")));
+        QVERIFY2(valore->property("text").toString().endsWith(HelperDate::getDMY(QDateTime(atteso, QTime(12, 0)))),
+                 qPrintable(valore->property("text").toString()));
     }
 };
 

@@ -274,14 +274,35 @@ std::pair<double, QRgb> contrastoSu(const QImage &senza, const Lettere &l, const
 
 // A pair whose two colours the theme fixes: the title of the action bar, in
 // the label colour over the theme's default foreground.
-bool coppiaFissata(const QQuickItem *item, QRgb testo, QRgb sfondo)
+bool vicino(QRgb a, QRgb b)
 {
-    if (item->objectName() != QLatin1String("titolo"))
-        return false;
+    return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 && std::abs(qBlue(a) - qBlue(b)) <= 2;
+}
+
+// Why a pair under the bound is kept, when the theme fixes both its
+// colours; empty when it does not.
+QString coppiaFissata(const Voce &v, const QColor &colore, QRgb sfondo)
+{
+    // The theme draws a disabled control whole at half opacity; inactive
+    // controls have no contrast to reach.
+    if (!v.item->isEnabled() && v.opacita <= 0.51)
+        return QStringLiteral("controllo disattivato: il tema lo disegna tutto a metà opacità");
+    const QRgb testo = colore.rgb();
     bool inBarra = false;
-    for (const QQuickItem *su = item->parentItem(); su && !inBarra; su = su->parentItem())
+    for (const QQuickItem *su = v.item->parentItem(); su && !inBarra; su = su->parentItem())
         inBarra = su->inherits("QQuickToolBar");
-    return inBarra && (testo & 0xFFFFFF) == Colors::getLabelColor() && (sfondo & 0xFFFFFF) == Colors::COLOR_BLUE;
+    if (inBarra && v.item->objectName() == QLatin1String("titolo") && (testo & 0xFFFFFF) == Colors::getLabelColor() &&
+        (sfondo & 0xFFFFFF) == Colors::COLOR_BLUE)
+        return QStringLiteral("titolo della barra: il bianco delle etichette sul blu della barra, entrambi colori fissati del tema");
+    // The month grid's Sunday: its days in the theme foreground on the
+    // column shaded with the same foreground at 20 %, over the page.
+    const QColor primo = Colors::getColoreForeground();
+    const auto ombra = [&](QRgb pagina) { return vicino(sfondo, componi(primo, 0.2, pagina)); };
+    if ((testo & 0xFFFFFF) == (primo.rgb() & 0xFFFFFF) &&
+        (ombra(Colors::getColoreBackground().rgb()) || ombra(Colors::getColoreSfondoApp().rgb())))
+        return QStringLiteral("giorni della domenica: il colore del tema sull'ombra della domenica fatta dello stesso colore, "
+                              "entrambi fissati");
+    return {};
 }
 
 // The row of a list on a page (not a drop-down's entry): it may end in an
@@ -454,10 +475,8 @@ QHash<const QQuickItem *, QRectF> contrasti(QQuickWindow *finestra, const QList<
                                    .arg(esadecimale(testo), esadecimale(sotto))
                                    .arg(QString::number(rapporto, 'f', 2), numero(minimo),
                                         grande ? QStringLiteral(" (testo grande)") : QString());
-        if (coppiaFissata(v.item, testo, sotto))
-            eccezioni.append(Eccezione{dove(v.item), testoDi(v.item), misura,
-                                       QStringLiteral("titolo della barra: il bianco delle etichette sul blu della barra, "
-                                                      "entrambi colori fissati del tema")});
+        if (const QString motivo = coppiaFissata(v, colore, sotto); !motivo.isEmpty())
+            eccezioni.append(Eccezione{dove(v.item), testoDi(v.item), misura, motivo});
         else
             aggiungi(reperti, Reperto::Tipo::Contrasto, v.item, misura);
     }

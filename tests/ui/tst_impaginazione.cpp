@@ -6,6 +6,7 @@
 #include "Impaginazione.h"
 #include "Navigatore.h"
 #include "Percorso.h"
+#include "properties/Colors.h"
 #include "properties/Scale.h"
 
 #include <QFile>
@@ -296,6 +297,27 @@ private slots:
         QTest::newRow("the same white over the same blue elsewhere")
             << QStringLiteral("Rectangle { width: 480; height: 50; color: '#00A8FF';"
                               " Label { objectName: 'titolo'; text: 'Pratiche'; color: 'white'; font.pixelSize: 18; font.bold: true } }")
+            << QStringList{contrasto} << 0;
+        QTest::newRow("disabled button drawn whole at half opacity")
+            << QStringLiteral("Button { enabled: false; opacity: 0.5; width: 200; height: 50; text: 'Salva'; font.pixelSize: 18;"
+                              " palette.buttonText: 'white'; background: Rectangle { color: '#296D90' } }")
+            << QStringList{} << 1;
+        QTest::newRow("disabled text at full opacity, too faint")
+            << QStringLiteral("Rectangle { width: 300; height: 60; color: 'black';"
+                              " Text { enabled: false; text: 'Tribunale'; color: '#707070'; font.pixelSize: 18 } }")
+            << QStringList{contrasto} << 0;
+        const QColor primo = Colors::getColoreForeground();
+        const QColor fondo = Colors::getColoreBackground();
+        QTest::newRow("the theme's colour on its own 20 % shade, as the month grid's Sunday")
+            << QStringLiteral("Rectangle { width: 100; height: 60; color: '%1';"
+                              " Rectangle { anchors.fill: parent; color: '%2'; opacity: 0.2 }"
+                              " Text { text: '31'; color: '%2'; font.pixelSize: 18 } }")
+                   .arg(fondo.name(), primo.name())
+            << QStringList{} << 1;
+        QTest::newRow("the theme's colour on another colour as dark")
+            << QStringLiteral("Rectangle { width: 100; height: 60; color: '#4A4A4A';"
+                              " Text { text: '31'; color: '%1'; font.pixelSize: 18 } }")
+                   .arg(primo.name())
             << QStringList{contrasto} << 0;
     }
 

@@ -116,7 +116,10 @@ PaginaOrvan {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: Misure.margine
                 // As wide as its caption needs, never narrower than four small buttons.
-                Layout.preferredWidth: Math.min(parent.width - Misure.margine * 2, Math.max(implicitWidth, Misure.littleButtonWidth * 4))
+                Layout.preferredWidth: Math.max(implicitWidth, Misure.littleButtonWidth * 4)
+                // Bound by the page, not by the layout it sits in: the layout's
+                // width follows its children's, and the caption would wrap for good.
+                Layout.maximumWidth: root.width - Misure.margine * 2
                 visible: root.schermata.demoVisibile
                 text: "Richiedi una demo"
                 onClicked: root.schermata.richiediDemo()

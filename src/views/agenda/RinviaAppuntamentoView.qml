@@ -58,7 +58,10 @@ PaginaOrvan {
         ButtonSkinOrvan {
             objectName: "btnRinvia"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(parent.width - Misure.margine * 2, Math.max(implicitWidth, Misure.littleButtonWidth * 4))
+            Layout.preferredWidth: Math.max(implicitWidth, Misure.littleButtonWidth * 4)
+            // Bound by the page, not by the layout it sits in: the layout's
+            // width follows its children's, and the caption would wrap for good.
+            Layout.maximumWidth: root.width - Misure.margine * 2
             text: "Rinvia"
             onClicked: root.schermata.rinvia()
         }

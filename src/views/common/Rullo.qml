@@ -50,5 +50,8 @@ Tumbler {
         // The items off the middle fade, but no further than their text still reads.
         opacity: Math.max(0.55, 1.0 - Math.abs(Tumbler.displacement) / (rullo.visibleItemCount / 2))
         font.pixelSize: Misure.bigLabelSize
+        // A long month name narrows its letters rather than run out of the wheel.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Misure.medLabelSize
     }
 }

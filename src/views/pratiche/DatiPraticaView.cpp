@@ -93,7 +93,8 @@ void DatiPraticaView::riempiCampi()
 void DatiPraticaView::riempiFase()
 {
     const auto fase = PraticaUtil::getFaseSelezionata();
-    m_inizioFase = fase ? fase->getDataInizio() : QDateTime();
+    // A phase with no start keeps no date here, so its picker starts on today, not on the epoch.
+    m_inizioFase = fase && HelperDate::isInitialized(fase->getDataInizio()) ? fase->getDataInizio() : QDateTime();
     m_numeroRuolo = fase && fase->getNumeroRuolo() != 0 ? QString::number(fase->getNumeroRuolo()) : QString();
     m_annoRuolo = fase && fase->getAnnoRuolo() != 0 ? QString::number(fase->getAnnoRuolo()) : QString();
     m_autoritaSelezionata.reset();

@@ -45,7 +45,7 @@ PaginaOrvan {
                 textFormat: Text.PlainText
             }
             // Fixed text to read, not a field to fill.
-        TextAreaSkinLightOrvan {
+            TextAreaSkinLightOrvan {
                 objectName: "spiegazione"
                 width: parent.width
                 readOnly: true
@@ -54,7 +54,9 @@ PaginaOrvan {
                 font.pixelSize: Misure.littleLabelSize
             }
             Label {
+                width: parent.width
                 text: "Indirizzo del PC (es. 192.168.1.10:8080)"
+                wrapMode: Text.Wrap
                 color: Colors.coloreLabel
                 font.pixelSize: Misure.littleLabelSize
                 textFormat: Text.PlainText
