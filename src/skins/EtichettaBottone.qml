@@ -39,8 +39,24 @@ Item {
     readonly property real altezzaIcona: icona.implicitHeight * fattoreIcona
     // The room left to the text follows the width only, so the text's
     // height never feeds back into its own width.
-    readonly property real larghezzaTesto: conTesto ? Math.max(0, Math.min(larghezzaNaturale,
-        width - (conIcona ? Math.min(icona.implicitWidth, width) : 0) - spazio)) : 0
+    readonly property real stanza: width - (conIcona ? Math.min(icona.implicitWidth, width) : 0) - spazio
+    readonly property real larghezzaTesto: conTesto ? Math.max(0, Math.min(larghezzaNaturale, stanza)) : 0
+
+    // The caption breaks between words only. Its widest word, when wider
+    // than the room, narrows the letters (down to the small label size)
+    // rather than break in two.
+    readonly property real parolaPiuLarga: {
+        let larga = 0
+        for (const parola of String(bottone.text).split(/\s+/))
+            larga = Math.max(larga, metrica.advanceWidth(parola))
+        return Math.ceil(larga) + 1
+    }
+    readonly property int corpo: {
+        const pieno = bottone.font.pixelSize
+        if (!aCapo || pieno <= 0 || stanza <= 0 || parolaPiuLarga <= stanza)
+            return pieno
+        return Math.max(Math.min(pieno, Misure.littleLabelSize), Math.floor(pieno * stanza / parolaPiuLarga))
+    }
     readonly property real larghezzaGruppo: larghezzaIcona + spazio + larghezzaTesto
     readonly property real altezzaGruppo: Math.max(altezzaIcona, conTesto ? testo.height : 0)
     readonly property real xGruppo: (width - larghezzaGruppo) / 2
@@ -49,6 +65,10 @@ Item {
     TextMetrics {
         id: misura
         text: etichetta.bottone.text
+        font: etichetta.bottone.font
+    }
+    FontMetrics {
+        id: metrica
         font: etichetta.bottone.font
     }
     ColorImage {
@@ -73,14 +93,12 @@ Item {
         width: etichetta.larghezzaTesto
         text: etichetta.bottone.text
         textFormat: Text.PlainText
-        // Between words only; a single word wider than the button narrows
-        // its letters, down to the small label size, rather than break.
         wrapMode: etichetta.aCapo ? Text.WordWrap : Text.NoWrap
-        fontSizeMode: etichetta.aCapo ? Text.HorizontalFit : Text.FixedSize
-        minimumPixelSize: etichetta.bottone.font.pixelSize > 0 ? Math.min(etichetta.bottone.font.pixelSize, Misure.littleLabelSize)
-                                                               : Misure.littleLabelSize
         horizontalAlignment: Text.AlignHCenter
-        font: etichetta.bottone.font
+        font: etichetta.corpo === etichetta.bottone.font.pixelSize ? etichetta.bottone.font
+            : Qt.font({ family: etichetta.bottone.font.family, pixelSize: etichetta.corpo, bold: etichetta.bottone.font.bold,
+                        italic: etichetta.bottone.font.italic, weight: etichetta.bottone.font.weight,
+                        capitalization: etichetta.bottone.font.capitalization })
         color: etichetta.colore
     }
 }

@@ -388,6 +388,38 @@ void popupFuori(const Scena &scena, const QRectF &finestra, QList<Reperto> &repe
     }
 }
 
+// What a pop-up holds outside a list or a wheel of its own lies within the pop-up:
+// a part beyond its edge is cut off (a grid of squares taller than the room).
+void contenutoFuoriDalPopup(const Scena &scena, QList<Reperto> &reperti)
+{
+    for (const Voce &v : scena.voci) {
+        if (!v.item->inherits("QQuickPopupItem") || !scena.leggibile(v))
+            continue;
+        const auto *contenuto = v.item->property("contentItem").value<QQuickItem *>();
+        if (!contenuto)
+            continue;
+        const QRectF bordo = rettangolo(v.item).adjusted(-1, -1, 1, 1);
+        for (const Voce &w : scena.voci) {
+            if (w.strato != v.item || w.item == contenuto || w.item->width() < 1 || w.item->height() < 1)
+                continue;
+            bool dentro = false;
+            bool scorre = false;
+            for (const QQuickItem *su = w.item->parentItem(); su && !dentro; su = su->parentItem()) {
+                dentro = su == contenuto;
+                // A list, a view or a date wheel scrolls its items through its own window.
+                scorre = scorre || su->inherits("QQuickFlickable") || su->inherits("QQuickPathView");
+            }
+            const QRectF r = rettangolo(w.item);
+            if (!dentro || scorre || bordo.contains(r))
+                continue;
+            const double fuori = std::max({bordo.left() - r.left(), r.right() - bordo.right(), bordo.top() - r.top(),
+                                           r.bottom() - bordo.bottom()});
+            aggiungi(reperti, Reperto::Tipo::Taglio, w.item,
+                     QStringLiteral("esce di %1 px dal riquadro che lo contiene").arg(numero(fuori)));
+        }
+    }
+}
+
 QList<TestoVisibile> testiVisibili(const Scena &scena)
 {
     QList<TestoVisibile> testi;
@@ -592,6 +624,7 @@ QList<Reperto> MisuraImpaginazione::misura()
     const Scena scena(m_finestra);
     QList<Reperto> reperti;
     popupFuori(scena, QRectF(QPointF(0, 0), m_finestra->size()), reperti);
+    contenutoFuoriDalPopup(scena, reperti);
     const QList<TestoVisibile> testi = testiVisibili(scena);
     tagliEPiccoli(testi, m_limiti, reperti);
     const auto inchiostro = contrasti(m_finestra, testi, m_limiti, reperti, m_eccezioni);

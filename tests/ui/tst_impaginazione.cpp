@@ -243,6 +243,17 @@ private slots:
             << QStringLiteral("Item { width: 60; height: 50; clip: true;"
                               " Text { text: 'Novembre'; color: 'white'; font.pixelSize: 18 } }")
             << QStringList{taglio} << 0;
+        QTest::newRow("pop-up holding a grid taller than itself")
+            << QStringLiteral("Popup { visible: true; y: 100; width: 200; height: 150; clip: true;"
+                              " contentItem: Item { Rectangle { width: 80; height: 80; color: 'red' }"
+                              " Rectangle { y: 100; width: 80; height: 80; color: 'green' } } }")
+            << QStringList{taglio} << 0;
+        QTest::newRow("pop-up list scrolled past its first rows")
+            << QStringLiteral("Popup { visible: true; y: 100; width: 200; height: 150;"
+                              " contentItem: ListView { clip: true; model: 10; contentY: 200;"
+                              " delegate: Rectangle { width: 180; height: 60; color: '#404040';"
+                              " Text { text: 'Riga ' + index; color: 'white'; font.pixelSize: 18 } } } }")
+            << QStringList{} << 0;
         QTest::newRow("pop-up running off the window's bottom")
             << QStringLiteral("Popup { visible: true; y: 760; width: 200; height: 100 }") << QStringList{taglio} << 0;
         QTest::newRow("small text")

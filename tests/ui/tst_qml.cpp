@@ -14,6 +14,7 @@
 #include "views/common/PopUpOk.h"
 #include "views/common/PopUpSiNo.h"
 
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -365,6 +366,50 @@ private slots:
         QVERIFY(!trova("highlightStroke")->isVisible());
         QTest::mouseRelease(finestra.get(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
         QTRY_VERIFY(!trova("filldown")->isVisible());
+    }
+
+    // A caption too wide for its button breaks between words, at its own
+    // size; a single word too wide narrows its letters instead of breaking.
+    void didascaliaSpezzataTraParole_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<bool>("ristretta");
+        QTest::newRow("fits") << QStringLiteral("OK") << 300 << 1 << false;
+        QTest::newRow("two words, each fits") << QStringLiteral("Nessuna fase") << 200 << 2 << false;
+        QTest::newRow("one word wider than the button") << QStringLiteral("Cassazione") << 120 << 1 << true;
+        QTest::newRow("a long word among short ones") << QStringLiteral("Ingiunzione di pagamento") << 140 << 3 << true;
+    }
+    void didascaliaSpezzataTraParole()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, larghezza);
+        QFETCH(int, righe);
+        QFETCH(bool, ristretta);
+        constexpr int corpo = 30;
+        QQuickItem *item = carica(QStringLiteral("ButtonSkinOrvan { width: %1; text: \"%2\"; font.pixelSize: %3 }")
+                                      .arg(larghezza)
+                                      .arg(testo)
+                                      .arg(corpo)
+                                      .toUtf8());
+        QVERIFY(item);
+        auto *contenuto = item->property("contentItem").value<QQuickItem *>();
+        QVERIFY(contenuto);
+        QQuickItem *didascalia = nullptr;
+        for (QQuickItem *figlio : contenuto->childItems())
+            if (figlio->inherits("QQuickText"))
+                didascalia = figlio;
+        QVERIFY(didascalia);
+        QTRY_COMPARE(didascalia->property("lineCount").toInt(), righe);
+        QVERIFY(!didascalia->property("truncated").toBool());
+        QVERIFY2(didascalia->property("contentWidth").toReal() <= contenuto->width() + 0.5,
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(didascalia->property("contentWidth").toReal()).arg(contenuto->width())));
+        const int px = didascalia->property("font").value<QFont>().pixelSize();
+        QCOMPARE(px < corpo, ristretta);
+        QVERIFY(px >= std::min(corpo, Scale::getLittleLabelSize()));
+        // The button holds every line.
+        QVERIFY(item->height() >= didascalia->height());
     }
 };
 

@@ -36,6 +36,8 @@
 #include "views/database/BackupView.h"
 #include "views/database/CifraturaView.h"
 #include "views/database/RipristinoView.h"
+#include "views/impostazioni/ImpostazioniAgendaView.h"
+#include "views/info/RichiediDemoViewNew.h"
 #include "views/login/LoginView.h"
 #include "views/note/NotaView.h"
 #include "views/note/NoteView.h"
@@ -47,6 +49,7 @@
 #include "views/pratiche/PraticheView.h"
 #include "views/ricerca/RicercaView.h"
 #include "views/strumenti/StrumentiView.h"
+#include "views/strumenti/TemiView.h"
 #include "views/sync/SyncView.h"
 
 #include <QCoreApplication>
@@ -260,8 +263,61 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          su("StrumentiView")},
         {QStringLiteral("07-impostazioni"), [this] { corrente<StrumentiView>(nav)->apriImpostazioni(); },
          su("ImpostazioniView")},
+        {QStringLiteral("07a-impostazioni-agenda"),
+         [this] {
+             nav.pushView(QStringLiteral("ImpostazioniAgendaView"));
+             corrente<ImpostazioniAgendaView>(nav)->setLuogo(false);
+         },
+         su("ImpostazioniAgendaView")},
+        {QStringLiteral("07b-impostazioni-agenda-colore"),
+         [this] { corrente<ImpostazioniAgendaView>(nav)->getPannelloColore()->open(elemento("calloutButton"), true); },
+         conPopup()},
+        // The theme's panels only open: a colour picked here would change
+        // every screen after it.
+        {QStringLiteral("07c-temi"),
+         [this] {
+             chiudiPopup();
+             nav.popToFirstView(Transizione::Nessuna);
+             nav.pushView(QStringLiteral("TemiView"));
+         },
+         su("TemiView")},
+        {QStringLiteral("07d-temi-colore-pulsanti"),
+         [this] { corrente<TemiView>(nav)->getPannelloForeground()->open(elemento("calloutButtonForeground"), true); },
+         conPopup()},
+        {QStringLiteral("07e-temi-colore-sfondo"),
+         [this] {
+             chiudiPopup();
+             corrente<TemiView>(nav)->getPannelloBackground()->open(elemento("calloutButtonBackground"), true);
+         },
+         conPopup()},
+        {QStringLiteral("07f-info-contatti"),
+         [this] {
+             chiudiPopup();
+             nav.popToFirstView(Transizione::Nessuna);
+             nav.pushView(QStringLiteral("OrvanInfoView"));
+         },
+         su("OrvanInfoView")},
+        {QStringLiteral("07g-info-app"), [this] { nav.replaceView(QStringLiteral("OrvanMobileInfoView")); },
+         su("OrvanMobileInfoView")},
+        {QStringLiteral("07h-richiesta-demo"), [this] { nav.replaceView(QStringLiteral("RichiediDemoViewNew")); },
+         su("RichiediDemoViewNew")},
+        {QStringLiteral("07i-richiesta-demo-compilata"),
+         [this] {
+             auto *demo = corrente<RichiediDemoViewNew>(nav);
+             demo->setNome(QStringLiteral("Avv. Niccolò Bianchi"));
+             demo->setTelefono(QStringLiteral("+39 06 1234567"));
+         },
+         {}},
+        {QStringLiteral("07j-richiesta-demo-nome-mancante"),
+         [this] {
+             auto *demo = corrente<RichiediDemoViewNew>(nav);
+             demo->setNome(QString());
+             demo->invia();
+         },
+         conOk},
         {QStringLiteral("08-ripristino"),
          [this] {
+             PopUpOk::getInstance().chiudi();
              nav.popToFirstView(Transizione::Nessuna);
              nav.pushView(QStringLiteral("RipristinoView"));
          },

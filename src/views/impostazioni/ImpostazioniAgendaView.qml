@@ -121,7 +121,9 @@ PaginaOrvan {
         logica: root.schermata.pannelloColore
         ColorPickerGriglia {
             objectName: "colorPicker"
-            width: Math.floor(Misure.popUpWidth * 0.8)
+            // Its colours make five rows of four squares: kept within about
+            // half the page, the panel fits whole on either side of its button.
+            width: Math.floor(Math.min(Misure.popUpWidth * 0.8, root.height * 0.45 * 4 / 5))
             implicitWidth: width
             picker: root.schermata.colorPicker
             onToccato: function(x, y) { root.schermata.toccoColorPicker(x, y) }
