@@ -5,7 +5,6 @@ import Orvan
 // A one-line field with the Basic look, whose placeholder is drawn as plain
 // text. Its text and height follow the density like the labels; while it
 // has no focus it shows the start of its text, not the end the cursor left.
-// Read-only or disabled, it wraps its text instead.
 T.TextField {
     id: campo
 
@@ -28,9 +27,6 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     // Without focus the text is shown from its start.
     onActiveFocusChanged: if (!activeFocus) ensureVisible(0)
-    // A field that cannot be edited shows its whole text, on as many lines
-    // as it takes: there is no cursor to scroll it with.
-    wrapMode: readOnly || !enabled ? TextInput.Wrap : TextInput.NoWrap
 
     Text {
         id: suggerimento

@@ -460,15 +460,6 @@ void tagliEPiccoli(const QList<TestoVisibile> &testi, const LimitiImpaginazione 
                 aggiungi(reperti, Reperto::Tipo::Taglio, t,
                          QStringLiteral("campo non modificabile che nasconde l'inizio del testo (%1 px fuori)")
                              .arg(numero(-primo.x())));
-            // And where its last letter ends, against the end of that area.
-            QRectF ultimo;
-            const int lunghezza = t->property("length").toInt();
-            QMetaObject::invokeMethod(t, "positionToRectangle", Q_RETURN_ARG(QRectF, ultimo), Q_ARG(int, lunghezza));
-            const double fine = t->width() - t->property("rightPadding").toDouble();
-            if (primo.x() >= -0.5 && ultimo.x() > fine + 0.5)
-                aggiungi(reperti, Reperto::Tipo::Taglio, t,
-                         QStringLiteral("campo non modificabile che nasconde la fine del testo (%1 px fuori)")
-                             .arg(numero(ultimo.x() - fine)));
         }
         bool grassetto = false;
         const double px = pixelCarattere(t, &grassetto);

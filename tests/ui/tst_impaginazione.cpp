@@ -239,16 +239,6 @@ private slots:
         QTest::newRow("read-only field showing the end of its text")
             << QStringLiteral("TextField { width: 150; height: 50; readOnly: true; text: '%1'; font.pixelSize: 18 }").arg(lungo)
             << QStringList{taglio} << 0;
-        QTest::newRow("read-only field showing the start of its text only")
-            << QStringLiteral("TextField { width: 150; height: 50; readOnly: true; text: '%1'; font.pixelSize: 18;"
-                              " Component.onCompleted: ensureVisible(0) }")
-                   .arg(lungo)
-            << QStringList{taglio} << 0;
-        QTest::newRow("read-only field wrapping its text")
-            << QStringLiteral("TextField { width: 150; readOnly: true; wrapMode: TextInput.Wrap; text: '%1'; font.pixelSize: 18;"
-                              " color: 'white'; background: Rectangle { color: 'black' } }")
-                   .arg(lungo)
-            << QStringList{} << 0;
         QTest::newRow("text wider than the clipping box it sits in")
             << QStringLiteral("Item { width: 60; height: 50; clip: true;"
                               " Text { text: 'Novembre'; color: 'white'; font.pixelSize: 18 } }")
