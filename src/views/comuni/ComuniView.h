@@ -18,7 +18,6 @@ class ComuniView : public SchermataFiltro
     Q_OBJECT
     QML_ELEMENT
     ORVAN_DAL_CPP
-    Q_PROPERTY(ListaDBObject *comuni READ getModelloComuni NOTIFY comuniCambiati)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Comuni");
@@ -31,19 +30,13 @@ public:
 
     void inizializza() override;
 
-    [[nodiscard]] ListaDBObject *getModelloComuni() const { return m_comuni.get(); }
-    [[nodiscard]] std::shared_ptr<ListaDBObject> getComuni() const { return m_comuni; }
+    [[nodiscard]] std::shared_ptr<ListaDBObject> getComuni() const { return righe(); }
 
     void cerca(const QString &testo) override;
     Q_INVOKABLE void nuovo();
     Q_INVOKABLE void apri(int indice);
     void esci() override;
 
-signals:
-    void comuniCambiati();
-
 private:
     void carica(const QString &testo);
-
-    std::shared_ptr<ListaDBObject> m_comuni;
 };

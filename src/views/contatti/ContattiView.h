@@ -17,9 +17,8 @@ class ContattiView : public SchermataFiltro
     Q_OBJECT
     QML_ELEMENT
     ORVAN_DAL_CPP
-    Q_PROPERTY(ListaDBObject *contatti READ getModelloContatti NOTIFY contattiCambiati)
     // The text of the last search, not the live content of the field.
-    Q_PROPERTY(QString testo READ getTesto NOTIFY contattiCambiati)
+    Q_PROPERTY(QString testo READ getTesto NOTIFY testoCambiato)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Contatti");
@@ -33,8 +32,7 @@ public:
 
     void inizializza() override;
 
-    [[nodiscard]] ListaDBObject *getModelloContatti() const { return m_contatti.get(); }
-    [[nodiscard]] std::shared_ptr<ListaDBObject> getContatti() const { return m_contatti; }
+    [[nodiscard]] std::shared_ptr<ListaDBObject> getContatti() const { return righe(); }
     [[nodiscard]] QString getTesto() const { return m_testo; }
 
     void cerca(const QString &testo) override;
@@ -43,11 +41,10 @@ public:
     void esci() override;
 
 signals:
-    void contattiCambiati();
+    void testoCambiato();
 
 private:
     void carica();
 
-    std::shared_ptr<ListaDBObject> m_contatti;
     QString m_testo;
 };
