@@ -16,8 +16,7 @@
 #include "views/common/AppuntamentoSelector.h"
 #include "views/common/NomiSchermate.h"
 
-ListaAppuntamentiView::ListaAppuntamentiView(QObject *parent)
-    : SchermataLista({VUOTA_ICONA, VUOTA_TESTO1, VUOTA_ICONA_PICCOLA, VUOTA_TESTO2}, parent)
+ListaAppuntamentiView::ListaAppuntamentiView(QObject *parent) : SchermataLista(VUOTA, parent)
 {
     righe()->setFunzioneRiga(&ListaAppuntamentiViewInnerClass0::aspetto);
 }

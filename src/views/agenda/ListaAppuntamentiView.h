@@ -25,11 +25,12 @@ class ListaAppuntamentiView : public SchermataLista
     Q_PROPERTY(QString descrizione READ getDescrizione NOTIFY caricata)
 
 public:
-    static inline const QString VUOTA_ICONA = QStringLiteral("nienteappuntamenti");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Non ci sono eventi");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("plusgrigio");
-    static inline const QString VUOTA_TESTO2 =
-        QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nienteappuntamenti"),
+        .testo1 = QStringLiteral("Non ci sono eventi"),
+        .iconaPiccola = QStringLiteral("plusgrigio"),
+        .testo2 = QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!")};
 
     explicit ListaAppuntamentiView(QObject *parent = nullptr);
 

@@ -7,8 +7,7 @@
 #include "views/common/ComuneSelector.h"
 #include "views/common/NomiSchermate.h"
 
-ComuniView::ComuniView(QObject *parent)
-    : SchermataFiltro({VUOTA_ICONA, VUOTA_TESTO1, VUOTA_ICONA_PICCOLA, VUOTA_TESTO2}, parent)
+ComuniView::ComuniView(QObject *parent) : SchermataFiltro(VUOTA, parent)
 {
     setTitolo(TITOLO);
     righe()->setFunzioneRiga([](const DBObject &o) {

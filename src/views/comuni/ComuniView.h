@@ -21,10 +21,12 @@ class ComuniView : public SchermataFiltro
 
 public:
     static inline const QString TITOLO = QStringLiteral("Comuni");
-    static inline const QString VUOTA_ICONA = QStringLiteral("nientecomuni");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Nessun comune");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("interrogativo");
-    static inline const QString VUOTA_TESTO2 = QStringLiteral("Non è stato possibile caricare i comuni!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nientecomuni"),
+        .testo1 = QStringLiteral("Nessun comune"),
+        .iconaPiccola = QStringLiteral("interrogativo"),
+        .testo2 = QStringLiteral("Non è stato possibile caricare i comuni!")};
 
     explicit ComuniView(QObject *parent = nullptr);
 

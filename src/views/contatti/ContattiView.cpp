@@ -9,8 +9,7 @@
 #include "views/common/ContattoSelector.h"
 #include "views/common/NomiSchermate.h"
 
-ContattiView::ContattiView(QObject *parent)
-    : SchermataFiltro({VUOTA_ICONA, VUOTA_TESTO1, VUOTA_ICONA_PICCOLA, VUOTA_TESTO2}, parent)
+ContattiView::ContattiView(QObject *parent) : SchermataFiltro(VUOTA, parent)
 {
     setTitolo(TITOLO);
 }

@@ -22,11 +22,12 @@ class ContattiView : public SchermataFiltro
 
 public:
     static inline const QString TITOLO = QStringLiteral("Contatti");
-    static inline const QString VUOTA_ICONA = QStringLiteral("nientecontatti");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Nessun contatto");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("plusgrigio");
-    static inline const QString VUOTA_TESTO2 =
-        QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nientecontatti"),
+        .testo1 = QStringLiteral("Nessun contatto"),
+        .iconaPiccola = QStringLiteral("plusgrigio"),
+        .testo2 = QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!")};
 
     explicit ContattiView(QObject *parent = nullptr);
 

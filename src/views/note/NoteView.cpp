@@ -9,8 +9,7 @@
 #include "views/common/NomiSchermate.h"
 #include "views/common/NotaSelector.h"
 
-NoteView::NoteView(QObject *parent)
-    : SchermataLista({VUOTA_ICONA, VUOTA_TESTO1, VUOTA_ICONA_PICCOLA, VUOTA_TESTO2}, parent)
+NoteView::NoteView(QObject *parent) : SchermataLista(VUOTA, parent)
 {
     setTitolo(TITOLO);
     righe()->setFunzioneRiga([](const DBObject &o) {

@@ -19,11 +19,12 @@ class NoteView : public SchermataLista
 
 public:
     static inline const QString TITOLO = QStringLiteral("Note");
-    static inline const QString VUOTA_ICONA = QStringLiteral("nientenote");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Non ci sono note");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("plusgrigio");
-    static inline const QString VUOTA_TESTO2 =
-        QStringLiteral("Premi il pulsante + in alto a destra per inserirne una nuova!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nientenote"),
+        .testo1 = QStringLiteral("Non ci sono note"),
+        .iconaPiccola = QStringLiteral("plusgrigio"),
+        .testo2 = QStringLiteral("Premi il pulsante + in alto a destra per inserirne una nuova!")};
 
     explicit NoteView(QObject *parent = nullptr);
 

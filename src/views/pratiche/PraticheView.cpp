@@ -13,8 +13,7 @@
 #include "views/common/PraticaSelector.h"
 
 PraticheView::PraticheView(QObject *parent)
-    : SchermataFiltro({VUOTA_ICONA, VUOTA_TESTO1, VUOTA_ICONA_PICCOLA, VUOTA_TESTO2}, parent),
-      m_calloutOrdinamento(new CalloutModal(this)),
+    : SchermataFiltro(VUOTA, parent), m_calloutOrdinamento(new CalloutModal(this)),
       m_calloutClassi(new CalloutModal(this))
 {
     setTitolo(TITOLO);

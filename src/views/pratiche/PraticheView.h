@@ -36,11 +36,12 @@ class PraticheView : public SchermataFiltro
 public:
     static inline const QString TITOLO = QStringLiteral("Pratiche");
     static inline const QString TITOLO_SELEZIONE = QStringLiteral("Seleziona una pratica");
-    static inline const QString VUOTA_ICONA = QStringLiteral("nientepratiche");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Non ci sono pratiche");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("plusgrigio");
-    static inline const QString VUOTA_TESTO2 =
-        QStringLiteral("Premi il pulsante + in alto a destra per inserirne una nuova!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nientepratiche"),
+        .testo1 = QStringLiteral("Non ci sono pratiche"),
+        .iconaPiccola = QStringLiteral("plusgrigio"),
+        .testo2 = QStringLiteral("Premi il pulsante + in alto a destra per inserirne una nuova!")};
 
     explicit PraticheView(QObject *parent = nullptr);
 
