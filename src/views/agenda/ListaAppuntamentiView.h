@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QUrl>
 #include <memory>
 
 // The agenda as a list: every event (no screen data) or the events that
