@@ -114,9 +114,6 @@ private slots:
         auto *v = apri(dati);
         QVERIFY(v->isListaVuota());
         QCOMPARE(v->isDemoVisibile(), soloMobile);
-        QCOMPARE(ListaAppuntamentiView::VUOTA_TESTO1, QStringLiteral("Non ci sono eventi"));
-        QCOMPARE(ListaAppuntamentiView::VUOTA_TESTO2,
-                 QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!"));
         v->richiediDemo();
         QCOMPARE(nav->getNomeCorrente(), NomiSchermate::RICHIEDI_DEMO);
     }

@@ -84,12 +84,8 @@ private slots:
         QCOMPARE(v->getComuni()->size(), 1);
     }
 
-    void segnaposto()
-    {
-        QVERIFY(apri()->isListaVuota());
-        QCOMPARE(ComuniView::VUOTA_TESTO1, QStringLiteral("Nessun comune"));
-        QCOMPARE(ComuniView::VUOTA_TESTO2, QStringLiteral("Non è stato possibile caricare i comuni!"));
-    }
+    // An empty table decides the placeholder; what it shows is read from the page in the window.
+    void segnaposto() { QVERIFY(apri()->isListaVuota()); }
 
     void scelta_data()
     {

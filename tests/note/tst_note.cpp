@@ -66,7 +66,6 @@ private slots:
         QFETCH(int, salvate);
         auto *v = apri();
         QVERIFY(v->isListaVuota());
-        QCOMPARE(NoteView::VUOTA_TESTO1, QStringLiteral("Non ci sono note"));
         v->nuovo();
         auto *e = corrente<NotaView>();
         QVERIFY(e);

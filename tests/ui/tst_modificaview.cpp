@@ -60,7 +60,7 @@ protected:
     }
 };
 
-class SchermataLista : public Schermata
+class ListaSottoEditor : public Schermata
 {
 };
 
@@ -107,7 +107,7 @@ private slots:
         Resolver::setFabbricaSeedComuni({});
         Resolver::inizializza(QString());
         nav = std::make_unique<Navigatore>();
-        nav->registra(QStringLiteral("Lista"), [] { return std::make_unique<SchermataLista>(); });
+        nav->registra(QStringLiteral("Lista"), [] { return std::make_unique<ListaSottoEditor>(); });
         nav->registra(QStringLiteral("NotaView"), [] { return std::make_unique<EditorNota>(); });
         nav->pushView(QStringLiteral("Lista"));
     }

@@ -235,8 +235,3 @@ void AgendaMeseView::lista()
 {
     sostituisciSchermata(NomiSchermate::LISTA_APPUNTAMENTI, QVariant(), Transizione::Dissolvenza);
 }
-
-void AgendaMeseView::indietro()
-{
-    chiudiSchermata();
-}

@@ -91,7 +91,6 @@ public:
 
     Q_INVOKABLE void nuovoAppuntamento();
     Q_INVOKABLE void lista();
-    Q_INVOKABLE void indietro();
 
 signals:
     void meseCambiato();

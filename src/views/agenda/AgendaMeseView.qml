@@ -19,22 +19,14 @@ PaginaOrvan {
         anchors.fill: parent
         spacing: 0
 
-        ActionBarSkinOrvan {
+        ActionBarSchermata {
             Layout.fillWidth: true
-            titolo: root.schermata.titolo
-            navigazione: [
-                ToolButtonOrvan {
-                    objectName: "btnIndietro"
-                    icon.source: root.schermata.iconaIndietro
-                    icon.color: "transparent"
-                    onClicked: root.schermata.indietro()
-                },
-                ToolButtonOrvan {
-                    objectName: "btnLista"
-                    text: "Elenco"
-                    onClicked: root.schermata.lista()
-                }
-            ]
+            schermata: root.schermata
+            navigazione: ToolButtonOrvan {
+                objectName: "btnLista"
+                text: "Elenco"
+                onClicked: root.schermata.lista()
+            }
             ToolButtonOrvan {
                 objectName: "btnNuovo"
                 icon.source: root.schermata.iconaNuovo

@@ -10,22 +10,15 @@
 #include "database/ResolverGenerico.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Appuntamento.h"
-#include "properties/Icone.h"
 #include "renderers/ListaAppuntamentiViewInnerClass0.h"
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 #include "views/common/AppuntamentoSelector.h"
 #include "views/common/NomiSchermate.h"
 
-ListaAppuntamentiView::ListaAppuntamentiView(QObject *parent)
-    : Schermata(parent), m_appuntamenti(ListaDBObject::crea())
+ListaAppuntamentiView::ListaAppuntamentiView(QObject *parent) : SchermataLista(VUOTA, parent)
 {
-    m_appuntamenti->setFunzioneRiga(&ListaAppuntamentiViewInnerClass0::aspetto);
-}
-
-QUrl ListaAppuntamentiView::getIconaNuovo()
-{
-    return Icone::getUrlActionBar(QStringLiteral("nuovo"));
+    righe()->setFunzioneRiga(&ListaAppuntamentiViewInnerClass0::aspetto);
 }
 
 void ListaAppuntamentiView::inizializza()
@@ -37,7 +30,7 @@ void ListaAppuntamentiView::inizializza()
         m_listaCompleta = !giorno.isValid();
         m_dataAttuale = m_listaCompleta ? Orologio::adessoData() : giorno;
         caricaGiorni();
-        m_listaVuota = m_appuntamenti->isEmpty();
+        setListaVuota(righe()->isEmpty());
         emit caricata();
     }, this);
 }
@@ -46,14 +39,14 @@ void ListaAppuntamentiView::caricaGiorni()
 {
     GestoreEccezioni::proteggiGui([this] {
         if (m_listaCompleta) {
-            m_appuntamenti->sostituisci(ResolverGenerico::getInstance().getListaCompletaSync(
+            righe()->sostituisci(ResolverGenerico::getInstance().getListaCompletaSync(
                 Definizioni::APPUNTAMENTO, QStringLiteral("datainizio,datafine")));
         } else {
             const QDateTime locale = m_dataAttuale.toLocalTime();
             m_descrizione = HelperDate::getGiornoSettimana(locale.date().dayOfWeek() % 7) + QLatin1Char(' ')
                             + HelperDate::getDMY(locale);
             const auto giorno = Agenda::getAppuntamentiGiorno(m_dataAttuale);
-            m_appuntamenti->sostituisci(giorno ? giorno->elementi() : ListaOggetti());
+            righe()->sostituisci(giorno ? giorno->elementi() : ListaOggetti());
         }
         HelperAppuntamento::setVisualizzaData(m_listaCompleta);
         emit caricata();
@@ -78,7 +71,7 @@ void ListaAppuntamentiView::nuovoAppuntamento()
 
 void ListaAppuntamentiView::changingHandler(int indice)
 {
-    const auto evento = m_appuntamenti->get<Appuntamento>(indice);
+    const auto evento = righe()->get<Appuntamento>(indice);
     if (!evento)
         return;
     AppuntamentoSelector::getInstance().setOggettoDaAprire(evento);

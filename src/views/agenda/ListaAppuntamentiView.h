@@ -4,48 +4,42 @@
 #include "common/TipiQml.h"
 
 #include "objects/ListaDBObject.h"
-#include "views/common/Schermata.h"
+#include "views/common/SchermataLista.h"
 
 #include <QDateTime>
 #include <QString>
-#include <QUrl>
 #include <memory>
 
 // The agenda as a list: every event (no screen data) or the events that
 // start on one calendar day (a date as screen data), with the day bar to
 // step to the day before or after.
-class ListaAppuntamentiView : public Schermata
+class ListaAppuntamentiView : public SchermataLista
 {
     Q_OBJECT
     QML_ELEMENT
     ORVAN_DAL_CPP
-    Q_PROPERTY(ListaDBObject *appuntamenti READ getModelloAppuntamenti CONSTANT)
     Q_PROPERTY(bool isListaCompleta READ isListaCompleta CONSTANT)
-    Q_PROPERTY(bool listaVuota READ isListaVuota NOTIFY caricata)
     Q_PROPERTY(bool demoVisibile READ isDemoVisibile NOTIFY caricata)
     // The day bar's label: weekday and date ("Lunedì 3 Marzo 2014").
     Q_PROPERTY(QString descrizione READ getDescrizione NOTIFY caricata)
-    Q_PROPERTY(QUrl iconaNuovo READ getIconaNuovo CONSTANT)
 
 public:
-    static inline const QString VUOTA_ICONA = QStringLiteral("nienteappuntamenti");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Non ci sono eventi");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("plusgrigio");
-    static inline const QString VUOTA_TESTO2 =
-        QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nienteappuntamenti"),
+        .testo1 = QStringLiteral("Non ci sono eventi"),
+        .iconaPiccola = QStringLiteral("plusgrigio"),
+        .testo2 = QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!")};
 
     explicit ListaAppuntamentiView(QObject *parent = nullptr);
 
     void inizializza() override;
 
-    [[nodiscard]] ListaDBObject *getModelloAppuntamenti() const { return m_appuntamenti.get(); }
-    [[nodiscard]] std::shared_ptr<ListaDBObject> getAppuntamenti() const { return m_appuntamenti; }
+    [[nodiscard]] std::shared_ptr<ListaDBObject> getAppuntamenti() const { return righe(); }
     [[nodiscard]] bool isListaCompleta() const { return m_listaCompleta; }
-    [[nodiscard]] bool isListaVuota() const { return m_listaVuota; }
     [[nodiscard]] bool isDemoVisibile() const { return m_demoVisibile; }
     [[nodiscard]] QString getDescrizione() const { return m_descrizione; }
     [[nodiscard]] QDateTime getDataAttuale() const { return m_dataAttuale; }
-    [[nodiscard]] static QUrl getIconaNuovo();
 
     Q_INVOKABLE void caricaGiorni();
     Q_INVOKABLE void nuovoAppuntamento();
@@ -56,17 +50,16 @@ public:
     // A horizontal swipe: to the right (positive) the day before.
     Q_INVOKABLE void swipeHandler(int offsetX);
     Q_INVOKABLE void cambiaVistaMese();
-    Q_INVOKABLE void indietro();
+    // A day list leaves with a fade, as the month grid opened it.
+    void indietro() override;
     Q_INVOKABLE void richiediDemo();
 
 signals:
     void caricata();
 
 private:
-    std::shared_ptr<ListaDBObject> m_appuntamenti;
     QDateTime m_dataAttuale;
     QString m_descrizione;
     bool m_listaCompleta = true;
-    bool m_listaVuota = false;
     bool m_demoVisibile = true;
 };

@@ -15,23 +15,15 @@ PaginaOrvan {
         anchors.fill: parent
         spacing: 0
 
-        ActionBarSkinOrvan {
+        ActionBarSchermata {
             Layout.fillWidth: true
-            titolo: root.schermata.titolo
-            navigazione: [
-                ToolButtonOrvan {
-                    objectName: "btnIndietro"
-                    icon.source: root.schermata.iconaIndietro
-                    icon.color: "transparent"
-                    onClicked: root.schermata.indietro()
-                },
-                ToolButtonOrvan {
-                    objectName: "btnSwitch"
-                    visible: root.schermata.isListaCompleta
-                    text: "Mese"
-                    onClicked: root.schermata.cambiaVistaMese()
-                }
-            ]
+            schermata: root.schermata
+            navigazione: ToolButtonOrvan {
+                objectName: "btnSwitch"
+                visible: root.schermata.isListaCompleta
+                text: "Mese"
+                onClicked: root.schermata.cambiaVistaMese()
+            }
             ToolButtonOrvan {
                 objectName: "btnNuovo"
                 icon.source: root.schermata.iconaNuovo
@@ -82,12 +74,9 @@ PaginaOrvan {
             Layout.fillHeight: true
             spacing: Misure.padding
 
-            ListSkinOrvan {
-                objectName: "lista"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: !root.schermata.listaVuota
-                model: root.schermata.appuntamenti
+            ElencoLista {
+                objectName: "elenco"
+                schermata: root.schermata
                 delegate: IconItemRendererOrvan {
                     id: riga
                     palette.text: Colors.coloreLabel
@@ -100,16 +89,6 @@ PaginaOrvan {
                     primaRiga: index === 0
                     onClicked: root.schermata.changingHandler(riga.index)
                 }
-            }
-            GroupListaVuota {
-                objectName: "listaVuota"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.schermata.listaVuota
-                iconaGrande: "nienteappuntamenti"
-                testo1: "Non ci sono eventi"
-                iconaPiccola: "plusgrigio"
-                testo2: "Premi il pulsante + in alto a destra per inserirne uno nuovo!"
             }
             ButtonSkinOrvan {
                 objectName: "btnDemo"

@@ -73,8 +73,3 @@ void RinviaAppuntamentoView::rinvia()
         chiudiSchermata();
     }, this);
 }
-
-void RinviaAppuntamentoView::indietro()
-{
-    chiudiSchermata();
-}

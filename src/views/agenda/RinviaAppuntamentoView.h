@@ -42,7 +42,6 @@ public:
     Q_INVOKABLE void impostaData(const QDateTime &data);
     Q_INVOKABLE void impostaOra(const QDateTime &ora);
     Q_INVOKABLE void rinvia();
-    Q_INVOKABLE void indietro();
 
 signals:
     void campiCambiati();

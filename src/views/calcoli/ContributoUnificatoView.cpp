@@ -124,8 +124,3 @@ void ContributoUnificatoView::calcola()
                                                       m_valoreSelezionato, scelte));
     });
 }
-
-void ContributoUnificatoView::indietro()
-{
-    chiudiSchermata();
-}

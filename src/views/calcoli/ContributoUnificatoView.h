@@ -63,7 +63,6 @@ public:
     Q_INVOKABLE void spunta(int indice, bool spuntata);
     // btnCalcola.
     Q_INVOKABLE void calcola();
-    Q_INVOKABLE void indietro();
 
 signals:
     void sceltaCambiata();

@@ -107,8 +107,3 @@ void TariffeView::scegliScaglione(int indice)
     emit fasiCambiate();
     m_calloutScaglioni->close();
 }
-
-void TariffeView::indietro()
-{
-    chiudiSchermata();
-}

@@ -55,7 +55,6 @@ public:
     Q_INVOKABLE void scegliClasse(int indice);
     Q_INVOKABLE void scegliDescrizione(int indice);
     Q_INVOKABLE void scegliScaglione(int indice);
-    Q_INVOKABLE void indietro();
 
 signals:
     void sceltaCambiata();

@@ -10,14 +10,8 @@ PaginaOrvan {
     required property TariffeView schermata
     readonly property int margine: Misure.margine
 
-    header: ActionBarSkinOrvan {
-        titolo: root.schermata.titolo
-        navigazione: ToolButtonOrvan {
-            objectName: "btnIndietro"
-            icon.source: root.schermata.iconaIndietro
-            icon.color: "transparent"
-            onClicked: root.schermata.indietro()
-        }
+    header: ActionBarSchermata {
+        schermata: root.schermata
     }
 
     Flickable {

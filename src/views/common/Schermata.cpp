@@ -45,6 +45,11 @@ void Schermata::chiudiSchermata(int transizione)
         n->popView(transizione);
 }
 
+void Schermata::indietro()
+{
+    chiudiSchermata();
+}
+
 void Schermata::tornaAllaPrima(int transizione)
 {
     if (Navigazione *n = navigazioneAttiva())

@@ -39,6 +39,9 @@ public:
     // The hardware Back key; true when the screen handled it itself,
     // false to let the navigator pop it.
     virtual bool tastoIndietro() { return false; }
+    // The action bar's back button: it closes the screen; a screen whose
+    // back button does more overrides it.
+    Q_INVOKABLE virtual void indietro();
 
     // A covered screen is destroyed and made again from its screen data;
     // one that answers true lives on under the screens pushed over it and,

@@ -4,11 +4,6 @@
 #include "properties/Icone.h"
 #include "properties/Properties.h"
 
-QUrl SchermataFiltro::getIconaNuovo()
-{
-    return Icone::getUrlActionBar(QStringLiteral("nuovo"));
-}
-
 QUrl SchermataFiltro::getIconaCerca()
 {
     return Icone::getUrlActionBar(QStringLiteral("cerca"));
@@ -24,12 +19,4 @@ void SchermataFiltro::testoModificato(const QString &testo)
 {
     if (!Properties::isIos())
         cerca(testo);
-}
-
-void SchermataFiltro::setListaVuota(bool vuota)
-{
-    if (vuota == m_listaVuota)
-        return;
-    m_listaVuota = vuota;
-    emit listaVuotaCambiata();
 }

@@ -22,8 +22,6 @@ public:
     [[nodiscard]] int getColumns() { return m_griglia.getColumns(); }
     [[nodiscard]] int getSize() { return m_griglia.getSize(); }
 
-    Q_INVOKABLE void indietro() { chiudiSchermata(); }
-
 protected:
     void apri(const QString &nome) { apriSchermata(nome); }
 

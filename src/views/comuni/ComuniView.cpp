@@ -7,10 +7,10 @@
 #include "views/common/ComuneSelector.h"
 #include "views/common/NomiSchermate.h"
 
-ComuniView::ComuniView(QObject *parent) : SchermataFiltro(parent), m_comuni(ListaDBObject::crea())
+ComuniView::ComuniView(QObject *parent) : SchermataFiltro(VUOTA, parent)
 {
     setTitolo(TITOLO);
-    m_comuni->setFunzioneRiga([](const DBObject &o) {
+    righe()->setFunzioneRiga([](const DBObject &o) {
         const auto &c = static_cast<const Comune &>(o);
         return ListaDBObject::AspettoRiga{c.getCitta() + QStringLiteral(" (") + c.getCap() + QLatin1Char(')'), {}, {}};
     });
@@ -20,7 +20,7 @@ void ComuniView::inizializza()
 {
     GestoreEccezioni::proteggiGui([this] {
         carica(QString());
-        setListaVuota(m_comuni->isEmpty());
+        setListaVuota(righe()->isEmpty());
     }, this);
 }
 
@@ -28,8 +28,7 @@ void ComuniView::carica(const QString &testo)
 {
     Comuni::caricaComuni(testo);
     const auto lista = Comuni::getComuni();
-    m_comuni->sostituisci(lista ? lista->elementi() : ListaOggetti());
-    emit comuniCambiati();
+    righe()->sostituisci(lista ? lista->elementi() : ListaOggetti());
 }
 
 void ComuniView::cerca(const QString &testo)
@@ -50,7 +49,7 @@ void ComuniView::nuovo()
 
 void ComuniView::apri(int indice)
 {
-    const auto comune = m_comuni->get<Comune>(indice);
+    const auto comune = righe()->get<Comune>(indice);
     if (!comune)
         return;
     auto &selettore = ComuneSelector::getInstance();

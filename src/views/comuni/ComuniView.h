@@ -18,32 +18,27 @@ class ComuniView : public SchermataFiltro
     Q_OBJECT
     QML_ELEMENT
     ORVAN_DAL_CPP
-    Q_PROPERTY(ListaDBObject *comuni READ getModelloComuni NOTIFY comuniCambiati)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Comuni");
-    static inline const QString VUOTA_ICONA = QStringLiteral("nientecomuni");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Nessun comune");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("interrogativo");
-    static inline const QString VUOTA_TESTO2 = QStringLiteral("Non è stato possibile caricare i comuni!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nientecomuni"),
+        .testo1 = QStringLiteral("Nessun comune"),
+        .iconaPiccola = QStringLiteral("interrogativo"),
+        .testo2 = QStringLiteral("Non è stato possibile caricare i comuni!")};
 
     explicit ComuniView(QObject *parent = nullptr);
 
     void inizializza() override;
 
-    [[nodiscard]] ListaDBObject *getModelloComuni() const { return m_comuni.get(); }
-    [[nodiscard]] std::shared_ptr<ListaDBObject> getComuni() const { return m_comuni; }
+    [[nodiscard]] std::shared_ptr<ListaDBObject> getComuni() const { return righe(); }
 
     void cerca(const QString &testo) override;
     Q_INVOKABLE void nuovo();
     Q_INVOKABLE void apri(int indice);
     void esci() override;
 
-signals:
-    void comuniCambiati();
-
 private:
     void carica(const QString &testo);
-
-    std::shared_ptr<ListaDBObject> m_comuni;
 };

@@ -9,7 +9,7 @@
 #include "views/common/ContattoSelector.h"
 #include "views/common/NomiSchermate.h"
 
-ContattiView::ContattiView(QObject *parent) : SchermataFiltro(parent), m_contatti(ListaDBObject::crea())
+ContattiView::ContattiView(QObject *parent) : SchermataFiltro(VUOTA, parent)
 {
     setTitolo(TITOLO);
 }
@@ -19,21 +19,23 @@ void ContattiView::inizializza()
     GestoreEccezioni::proteggiGui([this] {
         m_testo.clear();
         carica();
-        setListaVuota(m_contatti->isEmpty());
+        setListaVuota(righe()->isEmpty());
     }, this);
 }
 
 void ContattiView::carica()
 {
     const auto lista = Contatti::getContatti(m_testo);
-    m_contatti->sostituisci(lista ? lista->elementi() : ListaOggetti());
-    emit contattiCambiati();
+    righe()->sostituisci(lista ? lista->elementi() : ListaOggetti());
 }
 
 void ContattiView::cerca(const QString &testo)
 {
     GestoreEccezioni::proteggiGui([&] {
-        m_testo = testo;
+        if (testo != m_testo) {
+            m_testo = testo;
+            emit testoCambiato();
+        }
         carica();
     }, this);
 }
@@ -52,7 +54,7 @@ void ContattiView::nuovo()
 
 void ContattiView::apri(int indice)
 {
-    const auto riga = m_contatti->at(indice);
+    const auto riga = righe()->at(indice);
     if (!riga)
         return;
     GestoreEccezioni::proteggiGui([&] {

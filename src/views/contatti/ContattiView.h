@@ -17,24 +17,23 @@ class ContattiView : public SchermataFiltro
     Q_OBJECT
     QML_ELEMENT
     ORVAN_DAL_CPP
-    Q_PROPERTY(ListaDBObject *contatti READ getModelloContatti NOTIFY contattiCambiati)
     // The text of the last search, not the live content of the field.
-    Q_PROPERTY(QString testo READ getTesto NOTIFY contattiCambiati)
+    Q_PROPERTY(QString testo READ getTesto NOTIFY testoCambiato)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Contatti");
-    static inline const QString VUOTA_ICONA = QStringLiteral("nientecontatti");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Nessun contatto");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("plusgrigio");
-    static inline const QString VUOTA_TESTO2 =
-        QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nientecontatti"),
+        .testo1 = QStringLiteral("Nessun contatto"),
+        .iconaPiccola = QStringLiteral("plusgrigio"),
+        .testo2 = QStringLiteral("Premi il pulsante + in alto a destra per inserirne uno nuovo!")};
 
     explicit ContattiView(QObject *parent = nullptr);
 
     void inizializza() override;
 
-    [[nodiscard]] ListaDBObject *getModelloContatti() const { return m_contatti.get(); }
-    [[nodiscard]] std::shared_ptr<ListaDBObject> getContatti() const { return m_contatti; }
+    [[nodiscard]] std::shared_ptr<ListaDBObject> getContatti() const { return righe(); }
     [[nodiscard]] QString getTesto() const { return m_testo; }
 
     void cerca(const QString &testo) override;
@@ -43,11 +42,10 @@ public:
     void esci() override;
 
 signals:
-    void contattiCambiati();
+    void testoCambiato();
 
 private:
     void carica();
 
-    std::shared_ptr<ListaDBObject> m_contatti;
     QString m_testo;
 };

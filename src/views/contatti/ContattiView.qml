@@ -14,15 +14,9 @@ PaginaOrvan {
         anchors.fill: parent
         spacing: 0
 
-        ActionBarSkinOrvan {
+        ActionBarSchermata {
             Layout.fillWidth: true
-            titolo: root.schermata.titolo
-            navigazione: ToolButtonOrvan {
-                objectName: "btnIndietro"
-                icon.source: root.schermata.iconaIndietro
-                icon.color: "transparent"
-                onClicked: root.schermata.esci()
-            }
+            schermata: root.schermata
             ToolButtonOrvan {
                 objectName: "btnNuovo"
                 icon.source: root.schermata.iconaNuovo
@@ -31,52 +25,19 @@ PaginaOrvan {
             }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: Misure.margine
-            spacing: Misure.doublePadding
-            TextInputSkinOrvan {
-                id: testoRicerca
-                objectName: "testoRicerca"
-                Layout.fillWidth: true
-                placeholderText: "Cerca"
-                onTextChanged: root.schermata.testoModificato(text)
-            }
-            ToolButtonOrvan {
-                objectName: "btnCerca"
-                icon.source: root.schermata.iconaCerca
-                icon.color: "transparent"
-                onClicked: root.schermata.cerca(testoRicerca.text)
-            }
+        CampoRicerca {
+            schermata: root.schermata
         }
 
-        Item {
-            objectName: "gruppo"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            ListSkinOrvan {
-                objectName: "lista"
-                anchors.fill: parent
-                visible: !root.schermata.listaVuota
-                model: root.schermata.contatti
-                delegate: IconItemRendererOrvan {
-                    id: riga
-                    palette.text: Colors.coloreLabel
-                    required property int index
-                    required etichetta
-                    primaRiga: index === 0
-                    onClicked: root.schermata.apri(riga.index)
-                }
-            }
-            GroupListaVuota {
-                objectName: "listaVuota"
-                anchors.fill: parent
-                visible: root.schermata.listaVuota
-                iconaGrande: "nientecontatti"
-                testo1: "Nessun contatto"
-                iconaPiccola: "plusgrigio"
-                testo2: "Premi il pulsante + in alto a destra per inserirne uno nuovo!"
+        ElencoLista {
+            schermata: root.schermata
+            delegate: IconItemRendererOrvan {
+                id: riga
+                palette.text: Colors.coloreLabel
+                required property int index
+                required etichetta
+                primaRiga: index === 0
+                onClicked: root.schermata.apri(riga.index)
             }
         }
     }

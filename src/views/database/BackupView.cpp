@@ -128,11 +128,6 @@ void BackupView::seleziona(int indice)
     });
 }
 
-void BackupView::indietro()
-{
-    chiudiSchermata();
-}
-
 void BackupView::setDati(const QVariant &dati)
 {
     m_puntiRipristino = dati.value<QList<FileId>>();

@@ -58,7 +58,6 @@ public:
     Q_INVOKABLE void eseguiRipristino();
     // A tap on the row at that index of the restore points.
     Q_INVOKABLE void seleziona(int indice);
-    Q_INVOKABLE void indietro();
 
     // ProgressListener of the manager.
     void setDati(const QVariant &dati) override;

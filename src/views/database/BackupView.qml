@@ -30,15 +30,9 @@ PaginaOrvan {
         anchors.fill: parent
         spacing: 0
 
-        ActionBarSkinOrvan {
+        ActionBarSchermata {
             Layout.fillWidth: true
-            titolo: root.schermata.titolo
-            navigazione: ToolButtonOrvan {
-                objectName: "btnIndietro"
-                icon.source: root.schermata.iconaIndietro
-                icon.color: "transparent"
-                onClicked: root.schermata.indietro()
-            }
+            schermata: root.schermata
         }
 
         ColumnLayout {

@@ -87,11 +87,6 @@ void CifraturaView::cifra()
     chiudiSchermata();
 }
 
-void CifraturaView::indietro()
-{
-    chiudiSchermata();
-}
-
 void CifraturaView::svuotaCampi()
 {
     m_vecchia.clear();

@@ -48,7 +48,6 @@ public:
 
     // btnCifra and the back button.
     Q_INVOKABLE void cifra();
-    Q_INVOKABLE void indietro();
 
 signals:
     void campiCambiati();

@@ -86,11 +86,6 @@ void RipristinoView::premiAprile14()
         clickVolte(APRILE14, MAX, [this] { aprile14(); });
 }
 
-void RipristinoView::indietro()
-{
-    chiudiSchermata();
-}
-
 void RipristinoView::eliminaDatabase()
 {
     auto &resolver = ResolverGenerico::getInstance();

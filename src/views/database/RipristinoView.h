@@ -53,7 +53,6 @@ public:
     Q_INVOKABLE void premiAnnullaRipristino();
     Q_INVOKABLE void premiEliminaPreferenze();
     Q_INVOKABLE void premiAprile14();
-    Q_INVOKABLE void indietro();
 
     // The actions themselves, once the presses are counted.
     void eliminaDatabase();

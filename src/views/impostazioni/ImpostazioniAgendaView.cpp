@@ -100,11 +100,6 @@ void ImpostazioniAgendaView::toccoColorPicker(double x, double y)
     });
 }
 
-void ImpostazioniAgendaView::indietro()
-{
-    chiudiSchermata();
-}
-
 void ImpostazioniAgendaView::home()
 {
     tornaAllaPrima();

@@ -62,8 +62,7 @@ public:
     // A touch of the hearing-colour picker, relative to its top-left corner.
     Q_INVOKABLE void toccoColorPicker(double x, double y);
 
-    // The action bar: back pops this screen, home returns to the home menu.
-    Q_INVOKABLE void indietro();
+    // The action bar's home button returns to the home menu.
     Q_INVOKABLE void home();
 
 signals:

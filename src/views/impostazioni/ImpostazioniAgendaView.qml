@@ -9,21 +9,14 @@ PaginaOrvan {
     required property ImpostazioniAgendaView schermata
     readonly property int margine: Misure.margine
 
-    header: ActionBarSkinOrvan {
-        titolo: root.schermata.titolo
-        navigazione: [
-            ToolButtonOrvan {
-                objectName: "indietro"
-                icon.source: root.schermata.iconaIndietro
-                icon.color: "transparent"
-                onClicked: root.schermata.indietro()
-            },
-            ToolButtonOrvan {
-                objectName: "home"
-                text: "Home"
-                onClicked: root.schermata.home()
-            }
-        ]
+    header: ActionBarSchermata {
+        schermata: root.schermata
+        nomeIndietro: "indietro"
+        navigazione: ToolButtonOrvan {
+            objectName: "home"
+            text: "Home"
+            onClicked: root.schermata.home()
+        }
     }
 
     component Titolo: Label {

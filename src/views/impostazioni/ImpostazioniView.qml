@@ -21,23 +21,15 @@ PaginaOrvan {
         anchors.fill: parent
         spacing: 0
 
-        ActionBarSkinOrvan {
+        ActionBarSchermata {
             Layout.fillWidth: true
-            titolo: root.schermata.titolo
-            navigazione: [
-                ToolButtonOrvan {
-                    objectName: "btnIndietro"
-                    icon.source: root.schermata.iconaIndietro
-                    icon.color: "transparent"
-                    onClicked: root.schermata.indietro()
-                },
-                ToolButtonOrvan {
-                    objectName: "btnHome"
-                    text: "Home"
-                    font.pixelSize: Misure.medLabelSize
-                    onClicked: root.schermata.home()
-                }
-            ]
+            schermata: root.schermata
+            navigazione: ToolButtonOrvan {
+                objectName: "btnHome"
+                text: "Home"
+                font.pixelSize: Misure.medLabelSize
+                onClicked: root.schermata.home()
+            }
         }
 
         Flickable {

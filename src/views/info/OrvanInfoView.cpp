@@ -45,8 +45,3 @@ void OrvanInfoView::diagnostica()
 {
     GestoreEccezioni::proteggi([] { TestVari::getInstance().esegui(); });
 }
-
-void OrvanInfoView::indietro()
-{
-    chiudiSchermata();
-}

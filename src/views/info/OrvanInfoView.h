@@ -30,5 +30,4 @@ public:
     Q_INVOKABLE void apriSito();
     // Runs the diagnostic hook; it shows nothing, and neither does its failure.
     Q_INVOKABLE void diagnostica();
-    Q_INVOKABLE void indietro();
 };

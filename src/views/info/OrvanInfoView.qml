@@ -8,14 +8,9 @@ PaginaOrvan {
     required property OrvanInfoView schermata
     readonly property int margine: Misure.margine
 
-    header: ActionBarSkinOrvan {
-        titolo: root.schermata.titolo
-        navigazione: ToolButtonOrvan {
-            objectName: "indietro"
-            icon.source: root.schermata.iconaIndietro
-            icon.color: "transparent"
-            onClicked: root.schermata.indietro()
-        }
+    header: ActionBarSchermata {
+        schermata: root.schermata
+        nomeIndietro: "indietro"
     }
 
     component Voce: Column {

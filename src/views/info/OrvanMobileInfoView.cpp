@@ -20,8 +20,3 @@ void OrvanMobileInfoView::scriviEmail()
 {
     GestoreEccezioni::proteggiGui([] { FunzioniNative::email(getMail()); });
 }
-
-void OrvanMobileInfoView::indietro()
-{
-    chiudiSchermata();
-}

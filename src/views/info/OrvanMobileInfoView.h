@@ -21,5 +21,4 @@ public:
 
     // btnEmail: the system's mail program on the maker's contact address.
     Q_INVOKABLE void scriviEmail();
-    Q_INVOKABLE void indietro();
 };

@@ -101,11 +101,6 @@ void RichiediDemoViewNew::invia()
     }
 }
 
-void RichiediDemoViewNew::indietro()
-{
-    chiudiSchermata();
-}
-
 bool RichiediDemoViewNew::isMostrata() const
 {
     return isInCima();

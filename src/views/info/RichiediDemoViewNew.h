@@ -65,7 +65,6 @@ public:
 
     // btnEmail.
     Q_INVOKABLE void invia();
-    Q_INVOKABLE void indietro();
 
     // The mail sender's reports.
     void completato() override;

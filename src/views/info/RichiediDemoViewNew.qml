@@ -10,14 +10,9 @@ PaginaOrvan {
     readonly property int margine: Misure.margine
     readonly property bool abilitato: schermata ? schermata.abilitato : true
 
-    header: ActionBarSkinOrvan {
-        titolo: root.schermata.titolo
-        navigazione: ToolButtonOrvan {
-            objectName: "indietro"
-            icon.source: root.schermata.iconaIndietro
-            icon.color: "transparent"
-            onClicked: root.schermata.indietro()
-        }
+    header: ActionBarSchermata {
+        schermata: root.schermata
+        nomeIndietro: "indietro"
     }
 
     component Etichetta: Label {

@@ -4,33 +4,26 @@
 #include "control/Note.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Nota.h"
-#include "properties/Icone.h"
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 #include "views/common/NomiSchermate.h"
 #include "views/common/NotaSelector.h"
 
-NoteView::NoteView(QObject *parent) : Schermata(parent), m_note(ListaDBObject::crea())
+NoteView::NoteView(QObject *parent) : SchermataLista(VUOTA, parent)
 {
     setTitolo(TITOLO);
-    m_note->setFunzioneRiga([](const DBObject &o) {
+    righe()->setFunzioneRiga([](const DBObject &o) {
         const auto &n = static_cast<const Nota &>(o);
         return ListaDBObject::AspettoRiga{n.getTitolo(), n.getTesto(), {}};
     });
-}
-
-QUrl NoteView::getIconaNuovo()
-{
-    return Icone::getUrlActionBar(QStringLiteral("nuovo"));
 }
 
 void NoteView::inizializza()
 {
     GestoreEccezioni::proteggiGui([this] {
         const auto lista = Note::getNote();
-        m_note->sostituisci(lista ? lista->elementi() : ListaOggetti());
-        m_listaVuota = m_note->isEmpty();
-        emit listaVuotaCambiata();
+        righe()->sostituisci(lista ? lista->elementi() : ListaOggetti());
+        setListaVuota(righe()->isEmpty());
     }, this);
 }
 
@@ -43,14 +36,9 @@ void NoteView::nuovo()
 
 void NoteView::apri(int indice)
 {
-    const auto nota = m_note->get<Nota>(indice);
+    const auto nota = righe()->get<Nota>(indice);
     if (!nota)
         return;
     NotaSelector::getInstance().setOggettoDaAprire(nota);
     apriSchermata(NomiSchermate::NOTA);
-}
-
-void NoteView::indietro()
-{
-    chiudiSchermata();
 }

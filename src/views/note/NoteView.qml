@@ -14,15 +14,9 @@ PaginaOrvan {
         anchors.fill: parent
         spacing: 0
 
-        ActionBarSkinOrvan {
+        ActionBarSchermata {
             Layout.fillWidth: true
-            titolo: root.schermata.titolo
-            navigazione: ToolButtonOrvan {
-                objectName: "btnIndietro"
-                icon.source: root.schermata.iconaIndietro
-                icon.color: "transparent"
-                onClicked: root.schermata.indietro()
-            }
+            schermata: root.schermata
             ToolButtonOrvan {
                 objectName: "btnNuovo"
                 icon.source: root.schermata.iconaNuovo
@@ -31,35 +25,17 @@ PaginaOrvan {
             }
         }
 
-        Item {
-            objectName: "gruppo"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            ListSkinOrvan {
-                objectName: "lista"
-                anchors.fill: parent
-                visible: !root.schermata.listaVuota
-                model: root.schermata.note
-                delegate: IconItemRendererOrvan {
-                    id: riga
-                    palette.text: Colors.coloreLabel
-                    required property int index
-                    required etichetta
-                    required messaggio
-                    etichettaGrassetto: true
-                    primaRiga: index === 0
-                    onClicked: root.schermata.apri(riga.index)
-                }
-            }
-            GroupListaVuota {
-                objectName: "listaVuota"
-                anchors.fill: parent
-                visible: root.schermata.listaVuota
-                iconaGrande: "nientenote"
-                testo1: "Non ci sono note"
-                iconaPiccola: "plusgrigio"
-                testo2: "Premi il pulsante + in alto a destra per inserirne una nuova!"
+        ElencoLista {
+            schermata: root.schermata
+            delegate: IconItemRendererOrvan {
+                id: riga
+                palette.text: Colors.coloreLabel
+                required property int index
+                required etichetta
+                required messaggio
+                etichettaGrassetto: true
+                primaRiga: index === 0
+                onClicked: root.schermata.apri(riga.index)
             }
         }
     }

@@ -6,8 +6,6 @@
 #include "control/Pratiche.h"
 #include "eccezioni/GestoreEccezioni.h"
 #include "objects/Pratica.h"
-#include "properties/Icone.h"
-#include "properties/Properties.h"
 #include "stats/GestoreStatistiche.h"
 #include "stats/Stats.h"
 #include "views/common/CalloutControl.h"
@@ -15,7 +13,7 @@
 #include "views/common/PraticaSelector.h"
 
 PraticheView::PraticheView(QObject *parent)
-    : Schermata(parent), m_pratiche(ListaDBObject::crea()), m_calloutOrdinamento(new CalloutModal(this)),
+    : SchermataFiltro(VUOTA, parent), m_calloutOrdinamento(new CalloutModal(this)),
       m_calloutClassi(new CalloutModal(this))
 {
     setTitolo(TITOLO);
@@ -31,16 +29,6 @@ QStringList PraticheView::getOrdinamenti()
 QString PraticheView::getSceltaOrdinamento() const
 {
     return getOrdinamenti().contains(m_campoOrdinamento) ? m_campoOrdinamento : Definizioni::ORDINA_OGGETTO;
-}
-
-QUrl PraticheView::getIconaNuovo()
-{
-    return Icone::getUrlActionBar(QStringLiteral("nuovo"));
-}
-
-QUrl PraticheView::getIconaCerca()
-{
-    return Icone::getUrlActionBar(QStringLiteral("cerca"));
 }
 
 void PraticheView::inizializza()
@@ -60,10 +48,8 @@ void PraticheView::inizializza()
         m_seleziona = PraticaSelector::getInstance().isSeleziona();
         if (m_seleziona)
             setTitolo(TITOLO_SELEZIONE);
-        else if (m_pratiche->isEmpty()) {
-            m_listaVuota = true;
-            emit listaVuotaCambiata();
-        }
+        else if (righe()->isEmpty())
+            setListaVuota(true);
         m_classi = Pratica::getClassiPratiche();
     }, this);
 }
@@ -71,8 +57,7 @@ void PraticheView::inizializza()
 void PraticheView::caricaPratiche()
 {
     auto lista = Pratiche::getPratiche(m_testo, m_campoOrdinamento, m_soloAperte);
-    m_pratiche->sostituisci(lista ? lista->elementi() : ListaOggetti());
-    emit praticheCambiate();
+    righe()->sostituisci(lista ? lista->elementi() : ListaOggetti());
 }
 
 void PraticheView::cerca(const QString &testo)
@@ -84,12 +69,6 @@ void PraticheView::cerca(const QString &testo)
         }
         caricaPratiche();
     }, this);
-}
-
-void PraticheView::testoModificato(const QString &testo)
-{
-    if (!Properties::isIos())
-        cerca(testo);
 }
 
 void PraticheView::ordina(const QString &chiave)
@@ -144,7 +123,7 @@ void PraticheView::scegliClasse(int indice)
 
 void PraticheView::apri(int indice)
 {
-    const auto pratica = m_pratiche->get<Pratica>(indice);
+    const auto pratica = righe()->get<Pratica>(indice);
     if (!pratica)
         return;
     GestoreEccezioni::proteggiGui([&] {
@@ -160,21 +139,10 @@ void PraticheView::apri(int indice)
     }, this);
 }
 
-bool PraticheView::tastoIndietro()
-{
-    esci();
-    return true;
-}
-
 void PraticheView::esci()
 {
     if (CalloutControl::isCalloutAperto())
         return;
     PraticaSelector::getInstance().setSeleziona(false);
-    chiudiSchermata();
-}
-
-void PraticheView::indietro()
-{
     chiudiSchermata();
 }

@@ -5,23 +5,21 @@
 
 #include "objects/ListaDBObject.h"
 #include "views/common/CalloutModal.h"
-#include "views/common/Schermata.h"
+#include "views/common/SchermataFiltro.h"
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <memory>
 
 // The case-file list: a text filter, four sort orders and the only-open
 // filter (both kept as preferences), the opening of a case file and the
 // start of a new one of a chosen class. In pick mode of PraticaSelector it
 // is the case-file picker of the event screen.
-class PraticheView : public Schermata
+class PraticheView : public SchermataFiltro
 {
     Q_OBJECT
     QML_ELEMENT
     ORVAN_DAL_CPP
-    Q_PROPERTY(ListaDBObject *pratiche READ getModelloPratiche NOTIFY praticheCambiate)
     Q_PROPERTY(QStringList classiPratiche READ getClassiPratiche CONSTANT)
     Q_PROPERTY(QStringList ordinamenti READ getOrdinamenti CONSTANT)
     Q_PROPERTY(bool soloAperte READ isSoloAperte NOTIFY soloAperteCambiato)
@@ -32,29 +30,24 @@ class PraticheView : public Schermata
     Q_PROPERTY(QString testo READ getTesto NOTIFY testoCambiato)
     Q_PROPERTY(bool seleziona READ isSeleziona CONSTANT)
     Q_PROPERTY(bool nuovoVisibile READ isNuovoVisibile CONSTANT)
-    // Decided once, when the screen is made: the placeholder replaces the list.
-    Q_PROPERTY(bool listaVuota READ isListaVuota NOTIFY listaVuotaCambiata)
     Q_PROPERTY(CalloutModal *calloutOrdinamento READ getCalloutOrdinamento CONSTANT)
     Q_PROPERTY(CalloutModal *calloutClassi READ getCalloutClassi CONSTANT)
-    Q_PROPERTY(QUrl iconaNuovo READ getIconaNuovo CONSTANT)
-    Q_PROPERTY(QUrl iconaCerca READ getIconaCerca CONSTANT)
 
 public:
     static inline const QString TITOLO = QStringLiteral("Pratiche");
     static inline const QString TITOLO_SELEZIONE = QStringLiteral("Seleziona una pratica");
-    static inline const QString VUOTA_ICONA = QStringLiteral("nientepratiche");
-    static inline const QString VUOTA_TESTO1 = QStringLiteral("Non ci sono pratiche");
-    static inline const QString VUOTA_ICONA_PICCOLA = QStringLiteral("plusgrigio");
-    static inline const QString VUOTA_TESTO2 =
-        QStringLiteral("Premi il pulsante + in alto a destra per inserirne una nuova!");
+    // The placeholder of an empty list.
+    static inline const Segnaposto VUOTA{
+        .icona = QStringLiteral("nientepratiche"),
+        .testo1 = QStringLiteral("Non ci sono pratiche"),
+        .iconaPiccola = QStringLiteral("plusgrigio"),
+        .testo2 = QStringLiteral("Premi il pulsante + in alto a destra per inserirne una nuova!")};
 
     explicit PraticheView(QObject *parent = nullptr);
 
     void inizializza() override;
-    bool tastoIndietro() override;
 
-    [[nodiscard]] ListaDBObject *getModelloPratiche() const { return m_pratiche.get(); }
-    [[nodiscard]] std::shared_ptr<ListaDBObject> getPratiche() const { return m_pratiche; }
+    [[nodiscard]] std::shared_ptr<ListaDBObject> getPratiche() const { return righe(); }
     [[nodiscard]] QStringList getClassiPratiche() const { return m_classi; }
     [[nodiscard]] static QStringList getOrdinamenti();
     [[nodiscard]] bool isSoloAperte() const { return m_soloAperte; }
@@ -63,17 +56,11 @@ public:
     [[nodiscard]] QString getTesto() const { return m_testo; }
     [[nodiscard]] bool isSeleziona() const { return m_seleziona; }
     [[nodiscard]] bool isNuovoVisibile() const { return !m_seleziona; }
-    [[nodiscard]] bool isListaVuota() const { return m_listaVuota; }
     [[nodiscard]] CalloutModal *getCalloutOrdinamento() const { return m_calloutOrdinamento; }
     [[nodiscard]] CalloutModal *getCalloutClassi() const { return m_calloutClassi; }
-    [[nodiscard]] static QUrl getIconaNuovo();
-    [[nodiscard]] static QUrl getIconaCerca();
 
     void caricaPratiche();
-    // The search button: the field's text becomes the filter.
-    Q_INVOKABLE void cerca(const QString &testo);
-    // Every change of the field's text; it filters at once except on iOS.
-    Q_INVOKABLE void testoModificato(const QString &testo);
+    void cerca(const QString &testo) override;
     // A sort choice, by its caption (the key it stores).
     Q_INVOKABLE void ordina(const QString &chiave);
     Q_INVOKABLE void impostaSoloAperte(bool soloAperte);
@@ -82,25 +69,21 @@ public:
     Q_INVOKABLE void scegliClasse(int indice);
     Q_INVOKABLE void apri(int indice);
     // The hardware Back key.
-    Q_INVOKABLE void esci();
-    // The action bar's back button.
-    Q_INVOKABLE void indietro();
+    void esci() override;
+    // The action bar's back button pops the list and leaves pick mode as it is.
+    void indietro() override { Schermata::indietro(); }
 
 signals:
-    void praticheCambiate();
     void soloAperteCambiato();
     void campoOrdinamentoCambiato();
     void testoCambiato();
-    void listaVuotaCambiata();
 
 private:
-    std::shared_ptr<ListaDBObject> m_pratiche;
     QStringList m_classi;
     QString m_campoOrdinamento;
     QString m_testo;
     bool m_soloAperte = true;
     bool m_seleziona = false;
-    bool m_listaVuota = false;
     CalloutModal *m_calloutOrdinamento;
     CalloutModal *m_calloutClassi;
 };

@@ -88,8 +88,3 @@ void RicercaView::apri(int indice)
         }
     }, this);
 }
-
-void RicercaView::indietro()
-{
-    chiudiSchermata();
-}

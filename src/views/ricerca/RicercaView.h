@@ -50,7 +50,6 @@ public:
     // A choice of the drop-down: the label changes and the search runs again.
     Q_INVOKABLE void scegliCategoria(int indice);
     Q_INVOKABLE void apri(int indice);
-    Q_INVOKABLE void indietro();
 
 signals:
     void categoriaCambiata();

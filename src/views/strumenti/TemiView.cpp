@@ -85,8 +85,3 @@ void TemiView::toccoMiniatura(int indice)
         emit immagineCambiata();
     });
 }
-
-void TemiView::indietro()
-{
-    chiudiSchermata();
-}

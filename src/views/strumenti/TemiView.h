@@ -60,8 +60,6 @@ public:
     Q_INVOKABLE void toccoBackground(double x, double y);
     // A touch on the thumbnail at this index (0 to 5); any other is ignored.
     Q_INVOKABLE void toccoMiniatura(int indice);
-    // The action bar's back button.
-    Q_INVOKABLE void indietro();
 
 signals:
     void anteprimaCambiata();

@@ -31,11 +31,6 @@ void ImpostazioniSyncView::salva()
         [this] { Preferenze::setPreferenzaString(Preferenze::INDIRIZZO_SERVER, m_indirizzo); }, this);
 }
 
-void ImpostazioniSyncView::indietro()
-{
-    chiudiSchermata();
-}
-
 void ImpostazioniSyncView::home()
 {
     tornaAllaPrima();

@@ -34,7 +34,6 @@ public:
 
     // The save button: nothing is checked or trimmed, and the screen stays.
     Q_INVOKABLE void salva();
-    Q_INVOKABLE void indietro();
     Q_INVOKABLE void home();
 
 signals:

@@ -15,8 +15,3 @@ QString SyncInfoView::getInformazioni()
     return M::m(PRIMO_PARAGRAFO) + vuota + M::m(SECONDO_PARAGRAFO) + vuota
            + M::m(TERZO_PARAGRAFO).arg(QString::fromUtf8(ImpostazioniBuild::MAIL_PRODUTTORE));
 }
-
-void SyncInfoView::indietro()
-{
-    chiudiSchermata();
-}

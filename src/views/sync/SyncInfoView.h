@@ -30,6 +30,4 @@ public:
 
     // Three paragraphs, an empty line between them.
     [[nodiscard]] static QString getInformazioni();
-
-    Q_INVOKABLE void indietro();
 };

@@ -6,14 +6,9 @@ PaginaOrvan {
     id: root
     required property SyncInfoView schermata
 
-    header: ActionBarSkinOrvan {
-        titolo: root.schermata.titolo
-        navigazione: ToolButtonOrvan {
-            objectName: "indietro"
-            icon.source: root.schermata.iconaIndietro
-            icon.color: "transparent"
-            onClicked: root.schermata.indietro()
-        }
+    header: ActionBarSchermata {
+        schermata: root.schermata
+        nomeIndietro: "indietro"
     }
 
     Flickable {

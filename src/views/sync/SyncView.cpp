@@ -79,11 +79,6 @@ void SyncView::sincronizza()
     }
 }
 
-void SyncView::indietro()
-{
-    chiudiSchermata();
-}
-
 void SyncView::apriImpostazioni()
 {
     apriSchermata(NomiSchermate::IMPOSTAZIONI_SYNC);

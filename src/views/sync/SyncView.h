@@ -52,7 +52,6 @@ public:
 
     // syncButton.
     Q_INVOKABLE void sincronizza();
-    Q_INVOKABLE void indietro();
     Q_INVOKABLE void apriImpostazioni();
     Q_INVOKABLE void apriInfo();
 

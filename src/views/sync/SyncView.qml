@@ -20,15 +20,10 @@ PaginaOrvan {
         anchors.fill: parent
         spacing: Misure.doublePadding
 
-        ActionBarSkinOrvan {
+        ActionBarSchermata {
             Layout.fillWidth: true
-            titolo: root.schermata.titolo
-            navigazione: ToolButtonOrvan {
-                objectName: "indietro"
-                icon.source: root.schermata.iconaIndietro
-                icon.color: "transparent"
-                onClicked: root.schermata.indietro()
-            }
+            schermata: root.schermata
+            nomeIndietro: "indietro"
             Azione {
                 objectName: "impostazioni"
                 text: "Impostazioni"
