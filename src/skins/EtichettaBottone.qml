@@ -46,10 +46,12 @@ Item {
     // than the room, narrows the letters (down to the small label size)
     // rather than break in two.
     readonly property real parolaPiuLarga: {
+        // Read here, the font ties the measure to it: a font set later measures again.
+        const carattere = metrica.font
         let larga = 0
         for (const parola of String(bottone.text).split(/\s+/))
             larga = Math.max(larga, metrica.advanceWidth(parola))
-        return Math.ceil(larga) + 1
+        return carattere.pixelSize !== 0 ? Math.ceil(larga) + 1 : 0
     }
     readonly property int corpo: {
         const pieno = bottone.font.pixelSize

@@ -198,24 +198,6 @@ double pixelCarattere(const QQuickItem *item, bool *grassetto)
     return px * scala;
 }
 
-double luminanza(QRgb c)
-{
-    const auto lineare = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lineare(qRed(c)) + 0.7152 * lineare(qGreen(c)) + 0.0722 * lineare(qBlue(c));
-}
-
-double contrasto(QRgb a, QRgb b)
-{
-    double l1 = luminanza(a);
-    double l2 = luminanza(b);
-    if (l1 < l2)
-        std::swap(l1, l2);
-    return (l1 + 0.05) / (l2 + 0.05);
-}
-
 QRgb componi(const QColor &sopra, double alfa, QRgb sotto)
 {
     const auto mescola = [alfa](int a, int b) { return int(std::lround(alfa * a + (1 - alfa) * b)); };
@@ -264,7 +246,7 @@ std::pair<double, QRgb> contrastoSu(const QImage &senza, const Lettere &l, const
     misure.reserve(std::size_t(punti.size()));
     for (const QPoint &p : std::as_const(punti)) {
         const QRgb sotto = senza.pixel(p);
-        misure.emplace_back(contrasto(componi(colore, alfa, sotto), sotto), sotto);
+        misure.emplace_back(Colors::contrasto(QColor(componi(colore, alfa, sotto)), QColor(sotto)), sotto);
     }
     const auto decimo = misure.begin() + std::ptrdiff_t(misure.size() / 10);
     std::nth_element(misure.begin(), decimo, misure.end(),

@@ -117,17 +117,12 @@ QString CalloutData::getTestoValore() const
     return getNomeGiorno() + QLatin1Char(' ') + HelperDate::getDMY(valore);
 }
 
-QDateTime CalloutData::componi(const QDate &giorno, const QTime &orario)
-{
-    return HelperDate::componi(giorno, orario);
-}
-
 QDateTime CalloutData::valoreSpinner() const
 {
     const QTime inizio = m_partenza.time();
     if (isModoOra())
-        return componi(m_partenza.date(), QTime(m_ora, m_minuto, inizio.second(), inizio.msec()));
-    return componi(m_giornoScelto, inizio);
+        return HelperDate::componi(m_partenza.date(), QTime(m_ora, m_minuto, inizio.second(), inizio.msec()));
+    return HelperDate::componi(m_giornoScelto, inizio);
 }
 
 void CalloutData::conferma()

@@ -84,10 +84,6 @@ public:
     // The cancel button: closes without commit and without data.
     Q_INVOKABLE void annulla();
 
-    // A local date-time of the given day and time of day, as
-    // HelperDate::componi makes it (the skipped and the repeated hour).
-    [[nodiscard]] static QDateTime componi(const QDate &giorno, const QTime &orario);
-
 signals:
     void dataSelezionataCambiata();
     void displayModeCambiato();
