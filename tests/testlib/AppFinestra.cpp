@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "AppFinestra.h"
+#include "Gesti.h"
 
 #include "Navigatore.h"
 #include "properties/Properties.h"
 
-#include <QPointingDevice>
 #include <QTest>
 
 AppFinestra::AppFinestra(const Apparecchio &apparecchio)
@@ -99,85 +99,52 @@ bool AppFinestra::clic(const QQuickItem *item)
 
 void AppFinestra::clicMouse(QPoint punto)
 {
-    QTest::mouseClick(finestra, Qt::LeftButton, {}, punto);
+    Gesti::tocca(finestra, punto, false);
 }
 
 QPointingDevice *AppFinestra::dito()
 {
-    static QPointingDevice *const d = QTest::createTouchDevice();
-    return d;
+    return Gesti::dito();
 }
 
 void AppFinestra::tocca(QPoint punto)
 {
-    QTest::touchEvent(finestra, dito()).press(0, punto, finestra);
-    QTest::touchEvent(finestra, dito()).release(0, punto, finestra);
+    Gesti::tocca(finestra, punto, true);
 }
 
 void AppFinestra::trascina(QPoint da, QPoint a, int passi)
 {
-    if (tocco())
-        trascinaDito(da, a, passi);
-    else
-        trascinaMouse(da, a, passi);
+    Gesti::trascina(finestra, da, a, passi, tocco());
 }
 
 void AppFinestra::trascinaMouse(QPoint da, QPoint a, int passi)
 {
-    trascinaCon(da, a, passi, false);
+    Gesti::trascina(finestra, da, a, passi, false);
 }
 
 void AppFinestra::trascinaDito(QPoint da, QPoint a, int passi)
 {
-    trascinaCon(da, a, passi, true);
-}
-
-void AppFinestra::trascinaCon(QPoint da, QPoint a, int passi, bool conDito)
-{
-    premi(da, conDito);
-    for (int passo = 1; passo <= passi; ++passo)
-        muovi(da + (a - da) * passo / passi, conDito);
-    rilascia(a, conDito);
+    Gesti::trascina(finestra, da, a, passi, true);
 }
 
 void AppFinestra::premi(QPoint punto, bool conDito)
 {
-    if (conDito)
-        QTest::touchEvent(finestra, dito()).press(0, punto, finestra);
-    else
-        QTest::mousePress(finestra, Qt::LeftButton, {}, punto);
+    Gesti::premi(finestra, punto, conDito);
 }
 
 void AppFinestra::muovi(QPoint punto, bool conDito)
 {
-    QTest::qWait(5);
-    if (conDito)
-        QTest::touchEvent(finestra, dito()).move(0, punto, finestra);
-    else
-        QTest::mouseMove(finestra, punto);
+    Gesti::muovi(finestra, punto, conDito);
 }
 
 void AppFinestra::rilascia(QPoint punto, bool conDito)
 {
-    QTest::qWait(5);
-    if (conDito)
-        QTest::touchEvent(finestra, dito()).release(0, punto, finestra);
-    else
-        QTest::mouseRelease(finestra, Qt::LeftButton, {}, punto);
+    Gesti::rilascia(finestra, punto, conDito);
 }
 
 void AppFinestra::trascinaFermo(QPoint da, QPoint a, int passi)
 {
-    premi(da, tocco());
-    for (int passo = 1; passo <= passi; ++passo)
-        muovi(da + (a - da) * passo / passi, tocco());
-    // Slow moves of a pixel on the spot: the speed the release hands over
-    // falls to nothing (a move to the same point would not count).
-    for (int sosta = 0; sosta < 4; ++sosta) {
-        QTest::qWait(55);
-        muovi(a + QPoint(0, sosta % 2), tocco());
-    }
-    rilascia(a, tocco());
+    Gesti::trascinaFermo(finestra, da, a, passi, tocco());
 }
 
 bool AppFinestra::portaInVista(const QQuickItem *item)

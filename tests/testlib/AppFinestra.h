@@ -97,7 +97,5 @@ struct AppFinestra
     static QPointingDevice *dito();
 
 private:
-    void trascinaCon(QPoint da, QPoint a, int passi, bool conDito);
-
     Apparecchio m_apparecchio;
 };

@@ -2,6 +2,7 @@
 #include "testlib/Ambiente.h"
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
+#include "testlib/Rulli.h"
 
 #include "Dispositivo.h"
 #include "Orvan.h"
@@ -214,6 +215,26 @@ private slots:
         QTRY_VERIFY(!PopUpOk::getInstance().isAperto());
     }
 
+    // Opened and drawn, its wheels at rest: a pointer comes down only then.
+    bool apriPannello(CalloutData *data, QObject *pannello, QQuickItem *campo, const QStringList &rulli)
+    {
+        QSignalSpy disegnato(finestra.get(), &QQuickWindow::frameSwapped);
+        data->open(campo, true);
+        if (!QTest::qWaitFor([&] { return pannello->property("opened").toBool(); }) || !disegnato.wait(1000))
+            return false;
+        for (const QString &r : rulli)
+            if (!Rulli::attendiFermo(trova(qPrintable(r))))
+                return false;
+        return true;
+    }
+    // The wheel dragged by the mouse `elementi` items (positive: down, to the
+    // earlier ones), at rest again.
+    bool gira(const char *rullo, int elementi)
+    {
+        Rulli::gira(finestra.get(), trova(rullo), elementi, false);
+        return Rulli::attendiFermo(trova(rullo));
+    }
+
     void calloutDataImpostaDataEOra()
     {
         QQuickItem *item = carica("Item { anchors.fill: parent; Button { objectName: \"campo\"; y: 100; text: \"3 Marzo 2014\" } "
@@ -224,15 +245,18 @@ private slots:
         auto *data = qobject_cast<CalloutData *>(pannello->property("logica").value<QObject *>());
         QVERIFY(data);
         QSignalSpy chiuso(data, &CalloutModal::chiuso);
+        const QStringList date{QStringLiteral("giorno"), QStringLiteral("mese"), QStringLiteral("anno")};
+        const QStringList ore{QStringLiteral("ora"), QStringLiteral("minuto")};
 
-        // Date mode: day, month and year on the tumblers.
+        // Date mode: day, month and year on the wheels, turned by the mouse.
         data->setDataSelezionata(QDateTime(QDate(2014, 3, 3), QTime(9, 30)));
-        data->open(trova("campo"), true);
-        QTRY_VERIFY(pannello->property("opened").toBool());
+        QVERIFY(apriPannello(data, pannello, trova("campo"), date));
         QVERIFY(CalloutControl::isCalloutAperto());
-        trova("anno")->setProperty("currentIndex", 2016 - CalloutData::ANNO_MINIMO);
-        trova("mese")->setProperty("currentIndex", 1);
-        trova("giorno")->setProperty("currentIndex", 28);
+        QCOMPARE(Rulli::data(trova("giorno"), trova("mese"), trova("anno")), QDate(2014, 3, 3));
+        QVERIFY(gira("anno", -2));
+        QVERIFY(gira("mese", 1));
+        QVERIFY(gira("giorno", 3)); // 3, 2, 1, then round to the 29th
+        QCOMPARE(Rulli::data(trova("giorno"), trova("mese"), trova("anno")), QDate(2016, 2, 29));
         QCOMPARE(trova("valore")->property("text").toString(), QStringLiteral("Lunedì 29 Febbraio 2016"));
         clicca(trova("conferma"));
         QTRY_COMPARE(chiuso.count(), 1);
@@ -243,20 +267,22 @@ private slots:
 
         // Time mode: hours and minutes, on the preset day.
         data->setDisplayMode(CalloutData::MODO_ORA);
-        data->open(trova("campo"), true);
-        QTRY_VERIFY(pannello->property("opened").toBool());
-        trova("ora")->setProperty("currentIndex", 17);
-        trova("minuto")->setProperty("currentIndex", 5);
+        QVERIFY(apriPannello(data, pannello, trova("campo"), ore));
+        QVERIFY(gira("ora", -2));
+        QVERIFY(gira("minuto", 3));
+        QCOMPARE(trova("valore")->property("text").toString(), QStringLiteral("11:27"));
         clicca(trova("conferma"));
         QTRY_COMPARE(chiuso.count(), 2);
-        QCOMPARE(chiuso.at(1).at(1).toDateTime(), QDateTime(QDate(2016, 2, 29), QTime(17, 5)));
+        QCOMPARE(chiuso.at(1).at(1).toDateTime(), QDateTime(QDate(2016, 2, 29), QTime(11, 27)));
 
-        // Cancel: no commit, no data.
-        data->open(trova("campo"), true);
-        QTRY_VERIFY(pannello->property("opened").toBool());
+        // Cancel after a turn: no commit, no data.
+        QVERIFY(apriPannello(data, pannello, trova("campo"), ore));
+        QVERIFY(gira("ora", 1));
         clicca(trova("annulla"));
         QTRY_COMPARE(chiuso.count(), 3);
         QCOMPARE(chiuso.at(2).at(0).toBool(), false);
+        QVERIFY(!chiuso.at(2).at(1).isValid());
+        QCOMPARE(data->getDataSelezionata(), QDateTime(QDate(2016, 2, 29), QTime(11, 27)));
         QVERIFY(!CalloutControl::isCalloutAperto());
     }
 
@@ -266,24 +292,23 @@ private slots:
     {
         QTest::addColumn<QDate>("inizio");
         QTest::addColumn<QByteArray>("rullo");
-        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("elementi"); // dragged down by, to the earlier items
         QTest::addColumn<QDate>("atteso");
-        QTest::newRow("31 January to February") << QDate(2014, 1, 31) << QByteArray("mese") << 1 << QDate(2014, 2, 28);
-        QTest::newRow("31 January to February of a leap year") << QDate(2016, 1, 31) << QByteArray("mese") << 1
+        QTest::newRow("31 January to February") << QDate(2014, 1, 31) << QByteArray("mese") << -1 << QDate(2014, 2, 28);
+        QTest::newRow("31 January to February of a leap year") << QDate(2016, 1, 31) << QByteArray("mese") << -1
                                                                << QDate(2016, 2, 29);
-        QTest::newRow("30 March to April") << QDate(2014, 3, 30) << QByteArray("mese") << 3 << QDate(2014, 4, 30);
-        QTest::newRow("15 March to April") << QDate(2014, 3, 15) << QByteArray("mese") << 3 << QDate(2014, 4, 15);
-        QTest::newRow("28 February to March") << QDate(2014, 2, 28) << QByteArray("mese") << 2 << QDate(2014, 3, 28);
-        QTest::newRow("29 February 2016 to 2015") << QDate(2016, 2, 29) << QByteArray("anno")
-                                                  << 2015 - CalloutData::ANNO_MINIMO << QDate(2015, 2, 28);
-        QTest::newRow("28 February 2015 to 2016") << QDate(2015, 2, 28) << QByteArray("anno")
-                                                  << 2016 - CalloutData::ANNO_MINIMO << QDate(2016, 2, 28);
+        QTest::newRow("30 March to April") << QDate(2014, 3, 30) << QByteArray("mese") << -1 << QDate(2014, 4, 30);
+        QTest::newRow("15 March to April") << QDate(2014, 3, 15) << QByteArray("mese") << -1 << QDate(2014, 4, 15);
+        QTest::newRow("28 February to March") << QDate(2014, 2, 28) << QByteArray("mese") << -1 << QDate(2014, 3, 28);
+        QTest::newRow("31 March back to February") << QDate(2014, 3, 31) << QByteArray("mese") << 1 << QDate(2014, 2, 28);
+        QTest::newRow("29 February 2016 to 2015") << QDate(2016, 2, 29) << QByteArray("anno") << 1 << QDate(2015, 2, 28);
+        QTest::newRow("28 February 2015 to 2016") << QDate(2015, 2, 28) << QByteArray("anno") << -1 << QDate(2016, 2, 28);
     }
     void pannelloDataTieneIlGiorno()
     {
         QFETCH(QDate, inizio);
         QFETCH(QByteArray, rullo);
-        QFETCH(int, indice);
+        QFETCH(int, elementi);
         QFETCH(QDate, atteso);
         QQuickItem *item = carica("Item { anchors.fill: parent; PannelloData { objectName: \"pannello\" } }");
         QVERIFY(item);
@@ -291,23 +316,24 @@ private slots:
         auto *data = qobject_cast<CalloutData *>(pannello->property("logica").value<QObject *>());
         QVERIFY(data);
         data->setDataSelezionata(QDateTime(inizio, QTime(9, 30)));
-        data->open(nullptr, true);
-        QTRY_VERIFY(pannello->property("opened").toBool());
-        QQuickItem *giorno = trova("giorno");
-        QCOMPARE(giorno->property("currentIndex").toInt(), inizio.day() - 1);
+        const QStringList date{QStringLiteral("giorno"), QStringLiteral("mese"), QStringLiteral("anno")};
+        QVERIFY(apriPannello(data, pannello, nullptr, date));
+        QCOMPARE(Rulli::data(trova("giorno"), trova("mese"), trova("anno")), inizio);
 
-        trova(rullo.constData())->setProperty("currentIndex", indice);
+        QVERIFY(gira(rullo.constData(), elementi));
+        QVERIFY(Rulli::attendiFermo(trova("giorno")));
         QCOMPARE(data->valoreSpinner().date(), atteso);
-        QCOMPARE(giorno->property("count").toInt(), atteso.daysInMonth());
-        QCOMPARE(giorno->property("currentIndex").toInt(), atteso.day() - 1);
+        QCOMPARE(trova("giorno")->property("count").toInt(), atteso.daysInMonth());
+        QCOMPARE(Rulli::data(trova("giorno"), trova("mese"), trova("anno")), atteso);
 
-        // The day wheel still follows the value both ways.
+        // The day wheel still follows the value, and the finger, after its new length.
         data->setGiorno(5);
-        QCOMPARE(giorno->property("currentIndex").toInt(), 4);
-        giorno->setProperty("currentIndex", 9);
-        QCOMPARE(data->getGiorno(), 10);
+        QVERIFY(Rulli::attendiFermo(trova("giorno")));
+        QCOMPARE(Rulli::mezzo(trova("giorno")), QStringLiteral("5"));
+        QVERIFY(gira("giorno", -3));
+        QCOMPARE(data->getGiorno(), 8);
         data->conferma();
-        QCOMPARE(data->getDataSelezionata(), QDateTime(QDate(atteso.year(), atteso.month(), 10), QTime(9, 30)));
+        QCOMPARE(data->getDataSelezionata(), QDateTime(QDate(atteso.year(), atteso.month(), 8), QTime(9, 30)));
     }
 
     void pannelloChiusoDalTastoIndietro()

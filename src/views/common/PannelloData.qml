@@ -17,14 +17,9 @@ PannelloCallout {
     altezzaDesiderata: parent ? parent.height * dati.frazioneSchermo : 0
     // A wheel set while the panel was hidden shows its value only once placed again.
     onOpened: {
-        // Placed first, then set: placing a wheel of fractional item height
-        // can land it on the next item, and the index set last wins.
-        for (const rullo of [giorno, mese, anno, ora, minuto]) {
-            rullo.positionViewAtIndex(rullo.indice, Tumbler.Center)
-            rullo.currentIndex = Qt.binding(() => rullo.indice)
-        }
+        for (const rullo of [giorno, mese, anno, ora, minuto])
+            rullo.colloca()
     }
-
 
     // Its named parts are made with the control, not on first use.
     contentItem: ColumnLayout { // qmllint disable deferred-property-id

@@ -7,7 +7,13 @@ import Orvan
 
 // One wheel of the date and time picker: the names given, or the numbers
 // from `primo` (on two digits when asked). It shows `indice` and reports
-// with `scelto` an index moved to.
+// with `scelto` the index the user brings to its middle.
+//
+// Its current index is never bound, nor set while a model is being set: a
+// Tumbler given its index during a model change ignores its own view from
+// then on, so the wheel would turn under the finger while its value stayed.
+// The value comes in from outside only while the wheel is still, and after a
+// new model once that model is in place.
 Tumbler {
     id: rullo
     property var nomi: null
@@ -19,19 +25,57 @@ Tumbler {
     property bool fermo: false
     signal scelto(int indice)
 
-    // A new model puts the wheel on its first item before the count follows;
-    // that is no choice, and the wheel goes back to `indice` once the count is in.
+    // A new model puts the wheel on its first item: that is no choice, and
+    // the wheel goes back to `indice` once the model is in.
     property bool modelloNuovo: false
-    onModelChanged: modelloNuovo = true
+    onModelChanged: {
+        modelloNuovo = true
+        rimetti.restart()
+    }
     onCountChanged: {
-        if (!modelloNuovo)
-            return
-        modelloNuovo = false
-        currentIndex = Qt.binding(() => rullo.indice)
+        if (modelloNuovo)
+            rimetti.restart()
+    }
+    // Back on `indice` once the event that moved the wheel is over.
+    Timer {
+        id: rimetti
+        interval: 0
+        onTriggered: rullo.colloca()
+    }
+    onIndiceChanged: {
+        if (!modelloNuovo && !moving)
+            riallinea()
+    }
+    // The user's choice is where the wheel comes to rest after a drag or a
+    // flick: a month passed on the way does not cut the day to its length.
+    onMovingChanged: {
+        if (!moving)
+            comunica()
+    }
+    // A wheel that moves by itself (placed, resized) goes back to its value.
+    onCurrentIndexChanged: {
+        if (!moving && !modelloNuovo && currentIndex !== indice)
+            rimetti.restart()
     }
 
-    currentIndex: indice
-    onCurrentIndexChanged: {
+    // Puts the wheel on `indice`, as a value given from outside.
+    function riallinea() {
+        if (count <= indice)
+            return
+        modelloNuovo = false
+        if (!moving && currentIndex !== indice)
+            currentIndex = indice
+    }
+    // Places the wheel's view on `indice` and then sets it: placing a wheel
+    // of fractional item height can land it on the next item, and the index
+    // set last wins.
+    function colloca() {
+        if (count <= indice || moving)
+            return
+        positionViewAtIndex(indice, Tumbler.Center)
+        riallinea()
+    }
+    function comunica() {
         if (!fermo && !modelloNuovo && currentIndex >= 0 && currentIndex !== indice)
             scelto(currentIndex)
     }
@@ -39,6 +83,37 @@ Tumbler {
     Layout.fillWidth: true
     Layout.fillHeight: true
     visibleItemCount: 5
+    // Items of a whole number of pixels: a wheel of fractional items lands
+    // on the next one when placed, and a year wheel (a list, as it does not
+    // wrap) springs back from every drag. What is left over goes above and below.
+    readonly property real resto: height - Math.floor(height / visibleItemCount) * visibleItemCount
+    topPadding: Math.floor(resto / 2)
+    bottomPadding: resto - Math.floor(resto / 2)
+
+    // One notch of the mouse wheel turns one item; a touchpad's small steps
+    // add up to a notch. Presses and touches pass on to the wheel. Above the
+    // wheel's own view, which would otherwise scroll a year list by pixels.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.NoButton
+        property int accumulo: 0
+        onWheel: (evento) => {
+            evento.accepted = true
+            accumulo += evento.angleDelta.y
+            const scatti = Math.trunc(accumulo / 120)
+            if (scatti === 0 || rullo.count === 0 || rullo.fermo || rullo.moving)
+                return
+            accumulo -= scatti * 120
+            let nuovo = rullo.indice - scatti
+            if (rullo.wrap)
+                nuovo = ((nuovo % rullo.count) + rullo.count) % rullo.count
+            else
+                nuovo = Math.max(0, Math.min(rullo.count - 1, nuovo))
+            if (nuovo !== rullo.indice)
+                rullo.scelto(nuovo)
+        }
+    }
 
     delegate: Text {
         required property int index
