@@ -171,6 +171,9 @@ public:
     [[nodiscard]] virtual int getTipoBean() const { return DefinizioniCommon::UNDEFINED; }
     // The text form lists and pickers show.
     [[nodiscard]] virtual QString toString() const { return getId(); }
+    // The end of the text form that a list row keeps in view however long
+    // the rest is (a case file's state); empty for none.
+    [[nodiscard]] virtual QString getCodaRiga() const { return {}; }
 
     // ---- Helpers shared by the record classes
     // The first n UTF-16 units, one fewer when the cut would halve a

@@ -32,6 +32,8 @@ QVariant ListaDBObject::data(const QModelIndex &indice, int ruolo) const
         return aspetto(indice.row()).messaggio;
     case RuoloIcona:
         return aspetto(indice.row()).icona;
+    case RuoloCoda:
+        return aspetto(indice.row()).coda;
     default:
         return {};
     }
@@ -43,7 +45,8 @@ QHash<int, QByteArray> ListaDBObject::roleNames() const
             {RuoloId, "idOggetto"},
             {RuoloEtichetta, "etichetta"},
             {RuoloMessaggio, "messaggio"},
-            {RuoloIcona, "icona"}};
+            {RuoloIcona, "icona"},
+            {RuoloCoda, "coda"}};
 }
 
 std::shared_ptr<DBObject> ListaDBObject::at(int i) const
@@ -129,5 +132,11 @@ ListaDBObject::AspettoRiga ListaDBObject::aspetto(int i) const
         return {};
     if (m_funzioneRiga)
         return m_funzioneRiga(*o);
-    return {o->toString(), QString(), QUrl()};
+    // The text form, its end apart when the record keeps one in view.
+    QString testo = o->toString();
+    const QString coda = o->getCodaRiga();
+    if (coda.isEmpty() || !testo.endsWith(coda))
+        return {testo, QString(), QUrl(), QString()};
+    testo.chop(coda.size());
+    return {testo.trimmed(), QString(), QUrl(), coda};
 }

@@ -21,15 +21,17 @@ class ListaDBObject : public QAbstractListModel
     Q_PROPERTY(int count READ size NOTIFY countChanged)
 
 public:
-    enum Ruoli { RuoloId = Qt::UserRole + 1, RuoloEtichetta, RuoloMessaggio, RuoloIcona };
+    enum Ruoli { RuoloId = Qt::UserRole + 1, RuoloEtichetta, RuoloMessaggio, RuoloIcona, RuoloCoda };
     Q_ENUM(Ruoli)
 
-    // What a row shows of its record: label line, message line, icon.
+    // What a row shows of its record: label line, message line, icon, and
+    // the end of the label line that stays in view.
     struct AspettoRiga
     {
         QString etichetta;
         QString messaggio;
         QUrl icona;
+        QString coda = {};
     };
     using FunzioneRiga = std::function<AspettoRiga(const DBObject &)>;
 

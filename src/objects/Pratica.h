@@ -88,6 +88,7 @@ public:
     [[nodiscard]] bool isNumeroOccupato() const;
     [[nodiscard]] QString getDescrizionePratica() const;
     [[nodiscard]] QString toString() const override { return getDescrizionePratica(); }
+    [[nodiscard]] QString getCodaRiga() const override { return QStringLiteral("(") + _statoPratica + QLatin1Char(')'); }
 
     [[nodiscard]] int getTipoBean() const override;
     [[nodiscard]] bool isModificato() const override { return _modificato; }

@@ -15,6 +15,22 @@ ToolBar {
     default property alias azioni: zonaAzioni.data
     property alias navigazione: zonaNavigazione.data
     readonly property StatoActionBar stato: StatoActionBar {}
+    // The room of the title, from the bar and its buttons alone.
+    readonly property real spazioTitolo: width - leftPadding - rightPadding - zonaNavigazione.implicitWidth
+                                         - zonaAzioni.implicitWidth
+                                         - (zonaNavigazione.implicitWidth > 0 ? Misure.margine : 0)
+                                         - (zonaAzioni.implicitWidth > 0 ? Misure.margine : 0)
+    readonly property real parolaPiuLarga: {
+        let massima = 0
+        for (const parola of titolo.split(/\s+/))
+            massima = Math.max(massima, metricaTitolo.advanceWidth(parola))
+        return massima
+    }
+    FontMetrics {
+        id: metricaTitolo
+        font.pixelSize: Misure.medLabelSize
+        font.bold: true
+    }
 
     padding: 0
     leftPadding: zonaNavigazione.implicitWidth > 0 ? Misure.padding : Misure.margine
@@ -38,24 +54,28 @@ ToolBar {
             Layout.alignment: Qt.AlignVCenter
             spacing: Misure.doublePadding
         }
-        // A title too long for its room goes on a second line, then takes a
-        // smaller size, down to the little label's, before it is cut.
+        // A title too long for its room goes on as many as three lines,
+        // broken between words, and the bar grows to hold them, with the
+        // page's padding above and below; only a longer one ends in an
+        // ellipsis (a record's name, whole in the fields below).
         Label {
             objectName: "titolo"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: zonaNavigazione.implicitWidth > 0 ? Misure.margine : 0
             Layout.rightMargin: zonaAzioni.implicitWidth > 0 ? Misure.margine : 0
+            Layout.topMargin: Misure.padding
+            Layout.bottomMargin: Misure.padding
             text: barra.titolo
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
-            maximumLineCount: 2
-            fontSizeMode: Text.Fit
-            minimumPixelSize: Misure.littleLabelSize
+            maximumLineCount: 3
             elide: Text.ElideRight
             color: Colors.coloreLabel
-            font.pixelSize: Misure.medLabelSize
+            // A word wider than the title's room takes the little size rather
+            // than break in the middle.
+            font.pixelSize: barra.parolaPiuLarga > barra.spazioTitolo ? Misure.littleLabelSize : Misure.medLabelSize
             font.bold: true
         }
         Row {

@@ -21,6 +21,12 @@ ItemDelegate {
     // rows whose text must show whole (amounts); a caption such as "Max:"
     // stays on the line of its figure.
     property bool aCapo: false
+    // The row of a drop-down's current choice: drawn selected, its caption bold.
+    property bool sceltaCorrente: false
+    // What follows the label and stays in view however long the label is
+    // (a case file's state).
+    property string coda
+    highlighted: sceltaCorrente
     readonly property IconItemRendererOrvanLogica logica: IconItemRendererOrvanLogica {
         selezionato: riga.highlighted
         premuto: riga.down
@@ -33,7 +39,8 @@ ItemDelegate {
     rightPadding: Misure.margine
     implicitHeight: Math.max(Misure.altezzaTocco, implicitContentHeight + topPadding + bottomPadding)
 
-    contentItem: Row {
+    // Its named parts are made with the control, not on first use.
+    contentItem: Row { // qmllint disable deferred-property-id
         spacing: Misure.doublePadding
         Image {
             objectName: "icona"
@@ -50,18 +57,31 @@ ItemDelegate {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (String(riga.sorgenteIcona) !== "" ? riga.lato + parent.spacing : 0)
-            Text {
-                objectName: "etichetta"
+            Row {
                 width: parent.width
-                text: riga.etichetta
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                maximumLineCount: riga.aCapo ? undefined : 2
-                elide: riga.aCapo ? Text.ElideNone : Text.ElideRight
-                horizontalAlignment: riga.allineamento
-                color: riga.palette.text
-                font.pixelSize: Misure.medLabelSize
-                font.bold: riga.etichettaGrassetto
+                spacing: riga.coda !== "" ? Misure.doublePadding : 0
+                Text {
+                    objectName: "etichetta"
+                    width: parent.width - parent.spacing - (riga.coda !== "" ? codaRiga.implicitWidth : 0)
+                    text: riga.etichetta
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: riga.aCapo ? undefined : 2
+                    elide: riga.aCapo ? Text.ElideNone : Text.ElideRight
+                    horizontalAlignment: riga.allineamento
+                    color: riga.palette.text
+                    font.pixelSize: Misure.medLabelSize
+                    font.bold: riga.etichettaGrassetto || riga.sceltaCorrente
+                }
+                Text {
+                    id: codaRiga
+                    objectName: "coda"
+                    visible: riga.coda !== ""
+                    text: riga.coda
+                    textFormat: Text.PlainText
+                    color: riga.palette.text
+                    font.pixelSize: Misure.medLabelSize
+                }
             }
             Text {
                 objectName: "messaggio"

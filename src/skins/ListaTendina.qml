@@ -5,17 +5,32 @@ import Orvan
 
 // The list inside a drop-down: as wide as its widest entry needs (every
 // entry is measured, not only the rows on screen) and as tall as its rows,
-// scrolling when the panel has less room. The rows are the user's.
+// scrolling when the panel has less room, and then showing that it does. It
+// opens on the current choice, which its row marks. The rows are the user's.
 ListView {
     id: lista
     // The font of the rows' captions, to measure them.
     property font fontVoci: Qt.font({ pixelSize: Misure.medLabelSize })
     property real larghezzaVoci: 0
+    // The row of the current choice; -1 for none.
+    property int scelta: -1
 
     implicitWidth: Math.ceil(larghezzaVoci) + 2 * Misure.margine
     implicitHeight: contentHeight
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+
+    IndicatoreScorrimento { vista: lista }
+
+    // Shown with its panel: the current choice comes into view.
+    function mostraScelta() {
+        if (scelta >= 0 && scelta < count)
+            positionViewAtIndex(scelta, ListView.Contain)
+        else
+            positionViewAtBeginning()
+    }
+    onVisibleChanged: if (visible) mostraScelta()
+    onHeightChanged: if (visible) mostraScelta()
 
     function rimisura() {
         let massima = 0

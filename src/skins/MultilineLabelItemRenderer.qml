@@ -12,6 +12,9 @@ ItemDelegate {
     property string allineamentoVerticale: "middle"
     property int allineamento: Text.AlignLeft
     property bool primaRiga: false
+    // The row of a drop-down's current choice: drawn selected, its caption bold.
+    property bool sceltaCorrente: false
+    highlighted: sceltaCorrente
     readonly property MultilineLabelItemRendererLogica logica: MultilineLabelItemRendererLogica {}
     readonly property IconItemRendererOrvanLogica separatori: IconItemRendererOrvanLogica {
         selezionato: riga.highlighted
@@ -52,6 +55,7 @@ ItemDelegate {
             horizontalAlignment: riga.allineamento
             color: riga.palette.text
             font.pixelSize: Misure.medLabelSize
+            font.bold: riga.sceltaCorrente
             // A caption that wraps anew at its width is placed again.
             onImplicitHeightChanged: riga.impagina()
         }

@@ -18,7 +18,7 @@ CampoTesto {
         coloreContenuto: campo.modificabile ? campo.coloreContenuto : Colors.coloreSfondoApp
         modificabile: campo.modificabile
     }
-    color: stato.coloreTestoLeggibile
+    coloreTesto: stato.coloreTestoLeggibile
     placeholderTextColor: stato.colorePlaceholder
     // The limit counts UTF-16 units and may keep the first half of a
     // character typed at its edge: the field drops it, the character is left out.

@@ -18,6 +18,9 @@
 #include "views/common/PraticaSelector.h"
 #include "views/pratiche/DatiPraticaView.h"
 #include "views/pratiche/PraticaView.h"
+#include "control/Pratiche.h"
+#include "objects/ListaDBObject.h"
+#include "testlib/SupportoRecord.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -373,6 +376,76 @@ private slots:
         QTRY_VERIFY((valore = app.elementoVisibile("valore")));
         QVERIFY2(valore->property("text").toString().endsWith(HelperDate::getDMY(QDateTime(atteso, QTime(12, 0)))),
                  qPrintable(valore->property("text").toString()));
+    }
+
+    // Back while the authorities' drop-down is open asks whether to save, as
+    // at any other time; yes stores the authority chosen. While the states'
+    // drop-down is open Back leaves the screen where it is.
+    void indietroConTendinaAperta_data()
+    {
+        QTest::addColumn<const Apparecchio *>("apparecchio");
+        QTest::addColumn<QByteArray>("campo");
+        for (const Apparecchio *a : {&Apparecchi::telefono, &Apparecchi::tablet, &Apparecchi::desktop}) {
+            QTest::addRow("autorità, %s", a->nome) << a << QByteArray("autorita");
+            QTest::addRow("stati, %s", a->nome) << a << QByteArray("statoPratica");
+        }
+    }
+    void indietroConTendinaAperta()
+    {
+        QFETCH(const Apparecchio *, apparecchio);
+        QFETCH(QByteArray, campo);
+        SupportoRecord::scriviTabellaAutorita(ambiente.cartellaInstallazione(),
+            {"'1', 0, 'Giudice di Pace', 1, 1, 0, 1, 0, 0, '1,14'", "'2', 0, 'Tribunale', 1, 1, 0, 1, 0, 0, '1,2,14'"});
+        AppFinestra app(*apparecchio);
+        QVERIFY(app.entraFinoAllaHome());
+        auto p = pratica(12, 2014, QString(), QStringLiteral("Rossi contro Bianchi"));
+        auto f = std::make_shared<Fase>();
+        f->setIdTipoFase(QStringLiteral("1"));
+        p->getFasiTemporaneo()->append(f);
+        p->salva();
+        auto *pv = apri(app, p);
+        QVERIFY(pv);
+        // The Back key of the device: the phones' own, the desktop's Esc.
+        const Qt::Key indietro = app.tocco() ? Qt::Key_Back : Qt::Key_Escape;
+
+        if (campo == "autorita") {
+            // A choice first, then the drop-down open again over it.
+            QQuickItem *autorita = app.elemento("autorita");
+            QVERIFY(app.portaInVista(autorita));
+            QVERIFY(app.clic(autorita));
+            QQuickItem *lista = nullptr;
+            QTRY_VERIFY((lista = app.elementoVisibile("listaAutorita")) && lista->property("count").toInt() == 2);
+            QQuickItem *riga = nullptr;
+            QTRY_VERIFY(QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, riga), Q_ARG(int, 1)) && riga);
+            QVERIFY(app.clic(riga));
+            QTRY_COMPARE(autorita->property("text").toString(), QStringLiteral("Tribunale"));
+            QTRY_VERIFY(!app.elementoVisibile("listaAutorita"));
+            // A second tap no sooner than a double tap's interval after the first.
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            QVERIFY(app.clic(autorita));
+            QTRY_VERIFY(app.elementoVisibile("listaAutorita"));
+        } else {
+            QVERIFY(app.clic(campo.constData()));
+            QTRY_VERIFY(CalloutControl::isCalloutAperto());
+        }
+        QTest::keyClick(app.finestra, indietro);
+        if (campo == "statoPratica") {
+            QTest::qWait(300);
+            QVERIFY(!CodaPopUpSiNo::getInstance().isAperto());
+            QVERIFY(app.paginaDi(NomiSchermate::PRATICA));
+            return;
+        }
+        QTRY_VERIFY(CodaPopUpSiNo::getInstance().isAperto());
+        QCOMPARE(PopUpSiNo::getTesto(), PraticaView::DOMANDA_USCITA);
+        QQuickItem *si = nullptr;
+        QTRY_VERIFY((si = app.elementoVisibile("si")));
+        QVERIFY(app.clic(si));
+        QVERIFY(app.attendiPagina(QStringLiteral("OrvanHomeView")));
+        const auto letta = Pratiche::getFromId(p->getId());
+        QVERIFY(letta);
+        const auto fasi = letta->getFasiDatabase();
+        QCOMPARE(fasi->size(), 1);
+        QCOMPARE(fasi->get<Fase>(0)->getIdAutorita(), QStringLiteral("2"));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -301,6 +302,16 @@ bool inRigaDiLista(const Voce &v)
     return false;
 }
 
+bool titoloDiBarra(const QQuickItem *t)
+{
+    if (t->objectName() != QLatin1String("titolo"))
+        return false;
+    for (const QQuickItem *su = t->parentItem(); su; su = su->parentItem())
+        if (su->inherits("QQuickToolBar"))
+            return true;
+    return false;
+}
+
 bool antenato(const QQuickItem *a, const QQuickItem *di)
 {
     for (const QQuickItem *su = di->parentItem(); su; su = su->parentItem())
@@ -402,11 +413,18 @@ void contenutoFuoriDalPopup(const Scena &scena, QList<Reperto> &reperti)
     }
 }
 
+// A text whose colour is fully transparent draws no letters (a field whose
+// value another item shows).
+bool senzaLettere(const QQuickItem *item)
+{
+    return item->property("color").value<QColor>().alpha() == 0;
+}
+
 QList<TestoVisibile> testiVisibili(const Scena &scena)
 {
     QList<TestoVisibile> testi;
     for (const Voce &v : scena.voci) {
-        if (!eTesto(v.item) || !scena.leggibile(v) || testoDi(v.item).trimmed().isEmpty())
+        if (!eTesto(v.item) || !scena.leggibile(v) || testoDi(v.item).trimmed().isEmpty() || senzaLettere(v.item))
             continue;
         const QRectF r = areaTesto(v);
         if (r.width() >= 0.5 && r.height() >= 0.5 && !scena.coperto(v, r))
@@ -423,7 +441,10 @@ void tagliEPiccoli(const QList<TestoVisibile> &testi, const LimitiImpaginazione 
         QQuickItem *t = v.item;
         if (t->inherits("QQuickText") && t->property("truncated").toBool()) {
             const int righe = t->property("lineCount").toInt();
-            if (!inRigaDiLista(v) || righe < 2)
+            // A list row may end in an ellipsis once it has wrapped, a bar's
+            // title once it fills its three lines (a record's name, shown
+            // whole in the record's fields).
+            if ((!inRigaDiLista(v) || righe < 2) && !(titoloDiBarra(t) && righe >= 3))
                 aggiungi(reperti, Reperto::Tipo::Taglio, t,
                          QStringLiteral("finisce tagliato su %1 riga/e (%2 px di %3 px)")
                              .arg(righe)
@@ -442,6 +463,14 @@ void tagliEPiccoli(const QList<TestoVisibile> &testi, const LimitiImpaginazione 
                 aggiungi(reperti, Reperto::Tipo::Taglio, t,
                          QStringLiteral("campo non modificabile che nasconde l'inizio del testo (%1 px fuori)")
                              .arg(numero(-primo.x())));
+            // Nor can the user scroll to its end: a value wider than its
+            // field is cut mid-letter, without an ellipsis.
+            const double spazio = t->width() - t->property("leftPadding").toDouble() - t->property("rightPadding").toDouble();
+            const double largo = t->property("contentWidth").toDouble();
+            if (largo > spazio + 1)
+                aggiungi(reperti, Reperto::Tipo::Taglio, t,
+                         QStringLiteral("valore non modificabile di %1 px in %2 px, tagliato senza puntini")
+                             .arg(numero(largo), numero(spazio)));
         }
         bool grassetto = false;
         const double px = pixelCarattere(t, &grassetto);
@@ -552,6 +581,161 @@ void sovrapposizioni(const Scena &scena, const QHash<const QQuickItem *, QRectF>
                          .arg(numero(comune.width()), numero(comune.height()), dove(b->item), testoDi(b->item)));
         }
 }
+// A one-line field narrower than eight figures of its font (as many as it
+// can hold when that is fewer; a read-only one, as many as its value has):
+// a telephone number or an amount shows only in part. A field squeezed to no
+// width counts.
+void campiStretti(const Scena &scena, QList<Reperto> &reperti)
+{
+    for (const Voce &v : scena.voci) {
+        QQuickItem *t = v.item;
+        if (!t->inherits("QQuickTextInput") || !scena.leggibile(v))
+            continue;
+        const QRectF r = rettangolo(t);
+        // On show: the field's rows lie in the part of the window it may draw in.
+        if (r.bottom() <= v.area.top() || r.top() >= v.area.bottom() || r.right() < v.area.left() || r.left() > v.area.right()
+            || scena.coperto(v, QRectF(r.left(), r.top(), std::max(1.0, r.width()), r.height())))
+            continue;
+        int cifre = std::min(8, t->property("maximumLength").toInt());
+        if (!t->isEnabled() || t->property("readOnly").toBool())
+            cifre = std::min(cifre, std::max(1, int(t->property("text").toString().size())));
+        const QFont f = t->property("font").value<QFont>();
+        const double serve = QFontMetricsF(f).horizontalAdvance(QString(cifre, QLatin1Char('0')));
+        const double spazio = t->width() - t->property("leftPadding").toDouble() - t->property("rightPadding").toDouble();
+        if (spazio < serve - 0.5)
+            aggiungi(reperti, Reperto::Tipo::Stretto, t,
+                     QStringLiteral("largo %1 px per il testo, %2 cifre ne chiedono %3").arg(numero(spazio)).arg(cifre).arg(numero(serve)));
+    }
+}
+
+// The sign that a view scrolls: the app's track, or a scroll bar or
+// indicator on show, on the view itself.
+bool conSegno(const QQuickItem *vista)
+{
+    const auto figli = vista->childItems();
+    return std::any_of(figli.cbegin(), figli.cend(), [](const QQuickItem *f) {
+        const bool segno = QByteArray(f->metaObject()->className()).startsWith("IndicatoreScorrimento")
+                           || f->inherits("QQuickScrollBar") || f->inherits("QQuickScrollIndicator");
+        return segno && f->isVisible() && f->opacity() > 0.01;
+    });
+}
+
+bool dentroA(const QQuickItem *item, const char *classe)
+{
+    for (const QQuickItem *su = item->parentItem(); su; su = su->parentItem())
+        if (su->inherits(classe))
+            return true;
+    return false;
+}
+
+// Content past the visible part with nothing to say so: a page or a list
+// whose content goes on past its edge without a scroll sign, and controls
+// of a page that does not scroll lying past the window's bottom.
+void nascosti(const Scena &scena, const QRectF &finestra, QList<Reperto> &reperti)
+{
+    for (const Voce &v : scena.voci) {
+        QQuickItem *vista = v.item;
+        if (!vista->inherits("QQuickFlickable") || !scena.leggibile(v) || !vista->property("interactive").toBool()
+            || vista->inherits("QQuickTextEdit") || dentroA(vista, "QQuickTumbler"))
+            continue;
+        if (vista->inherits("QQuickListView") && vista->property("orientation").toInt() == Qt::Horizontal)
+            continue;
+        const double contenuto = vista->property("contentHeight").toDouble();
+        const QRectF r = rettangolo(vista).intersected(v.area);
+        if (r.height() < 1 || contenuto <= vista->height() + 1 || conSegno(vista))
+            continue;
+        aggiungi(reperti, Reperto::Tipo::Nascosto, vista,
+                 QStringLiteral("contenuto alto %1 px in %2 px, senza segno che scorre").arg(numero(contenuto), numero(vista->height())));
+    }
+    for (const Voce &v : scena.voci) {
+        if (!(eControllo(v.item) || eBersaglio(v.item)) || !scena.leggibile(v) || v.strato || dentroA(v.item, "QQuickFlickable"))
+            continue;
+        if (eTesto(v.item) && testoDi(v.item).trimmed().isEmpty())
+            continue;
+        const QRectF r = rettangolo(v.item);
+        if (r.height() < 1 || r.bottom() <= std::min(finestra.bottom(), v.area.bottom()) + 1)
+            continue;
+        bool interno = false;
+        for (const QQuickItem *su = v.item->parentItem(); su && !interno; su = su->parentItem())
+            interno = eControllo(su);
+        if (!interno)
+            aggiungi(reperti, Reperto::Tipo::Nascosto, v.item,
+                     QStringLiteral("finisce %1 px sotto il bordo della pagina, che non scorre")
+                         .arg(numero(r.bottom() - std::min(finestra.bottom(), v.area.bottom()))));
+    }
+    // A control cut by the side of what shows it (a row wider than its
+    // panel): part of it on show, the rest past the edge. Whole panels off to
+    // the side, as the case file's sliding ones, are not on show at all.
+    for (const Voce &v : scena.voci) {
+        if (!(eControllo(v.item) || eBersaglio(v.item)) || !scena.leggibile(v))
+            continue;
+        if (eTesto(v.item) && !eBersaglio(v.item))
+            continue;
+        const QRectF r = rettangolo(v.item);
+        const QRectF a = v.area.intersected(finestra);
+        if (r.width() < 1 || r.height() < 1 || r.bottom() <= a.top() || r.top() >= a.bottom())
+            continue;
+        const double fuori = std::max(a.left() - r.left(), r.right() - a.right());
+        if (fuori > 1 && r.right() > a.left() + 1 && r.left() < a.right() - 1)
+            aggiungi(reperti, Reperto::Tipo::Nascosto, v.item,
+                     QStringLiteral("esce di lato di %1 px da ciò che lo mostra").arg(numero(fuori)));
+    }
+}
+
+// Where a text's lines are in its box (a label stretched to fill a column
+// draws them at its top, its middle or its bottom).
+QRectF righe(const QQuickItem *t)
+{
+    const double alto = std::min(t->height(), t->property("contentHeight").toDouble());
+    double y = 0;
+    switch (t->property("verticalAlignment").toInt()) {
+    case Qt::AlignVCenter:
+        y = (t->height() - alto) / 2;
+        break;
+    case Qt::AlignBottom:
+        y = t->height() - alto;
+        break;
+    default:
+        break;
+    }
+    return t->mapRectToScene(QRectF(0, y, t->width(), alto));
+}
+
+// A list of a page whose first row starts far below what stands over it,
+// while the list has room to spare at its bottom: an empty band the rows
+// could have filled.
+void listeDistanti(const Scena &scena, const LimitiImpaginazione &limiti, QList<Reperto> &reperti)
+{
+    for (const Voce &v : scena.voci) {
+        QQuickItem *lista = v.item;
+        if (!lista->inherits("QQuickListView") || v.strato || !scena.leggibile(v) || lista->property("count").toInt() == 0
+            || lista->property("orientation").toInt() == Qt::Horizontal || dentroA(lista, "QQuickTumbler"))
+            continue;
+        const QRectF rl = rettangolo(lista);
+        double sopra = -1;
+        for (const Voce &w : scena.voci) {
+            if (w.strato || w.item == lista || antenato(lista, w.item) || !eControllo(w.item)
+                || (eTesto(w.item) && testoDi(w.item).trimmed().isEmpty()))
+                continue;
+            const QRectF r = w.item->inherits("QQuickText") ? righe(w.item) : rettangolo(w.item);
+            if (r.bottom() <= rl.top() + 1 && r.right() > rl.left() && r.left() < rl.right())
+                sopra = std::max(sopra, r.bottom());
+        }
+        if (sopra < 0)
+            continue;
+        QQuickItem *prima = nullptr;
+        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, prima), Q_ARG(int, 0));
+        if (!prima)
+            continue;
+        const double distacco = rettangolo(prima).top() - sopra;
+        const double avanzo = lista->height() - lista->property("contentHeight").toDouble();
+        const double lontano = 1.5 * limiti.bersaglio;
+        if (distacco > lontano && avanzo > distacco - lontano)
+            aggiungi(reperti, Reperto::Tipo::Distante, lista,
+                     QStringLiteral("la prima riga comincia %1 px sotto ciò che la precede, con %2 px vuoti in fondo alla lista")
+                         .arg(numero(distacco), numero(avanzo)));
+    }
+}
 } // namespace
 
 LimitiImpaginazione LimitiImpaginazione::perDispositivo(double dpi, int dimensioneEtichette)
@@ -584,6 +768,12 @@ QString Reperto::nomeTipo(Tipo tipo)
         return QStringLiteral("contrasto scarso");
     case Tipo::Sovrapposizione:
         return QStringLiteral("controlli sovrapposti");
+    case Tipo::Stretto:
+        return QStringLiteral("campo stretto");
+    case Tipo::Nascosto:
+        return QStringLiteral("contenuto nascosto");
+    case Tipo::Distante:
+        return QStringLiteral("lista distante");
     }
     return {};
 }
@@ -612,5 +802,8 @@ QList<Reperto> MisuraImpaginazione::misura()
     const auto inchiostro = contrasti(m_finestra, testi, m_limiti, reperti, m_eccezioni);
     bersagli(scena, m_limiti, reperti);
     sovrapposizioni(scena, inchiostro, reperti);
+    campiStretti(scena, reperti);
+    nascosti(scena, QRectF(QPointF(0, 0), m_finestra->size()), reperti);
+    listeDistanti(scena, m_limiti, reperti);
     return reperti;
 }

@@ -26,7 +26,7 @@ struct LimitiImpaginazione
 // One thing on screen that reads badly.
 struct Reperto
 {
-    enum class Tipo { Taglio, Piccolo, Bersaglio, Contrasto, Sovrapposizione };
+    enum class Tipo { Taglio, Piccolo, Bersaglio, Contrasto, Sovrapposizione, Stretto, Nascosto, Distante };
     Tipo tipo;
     // The item: its QML type, object name and the named items it sits in.
     QString dove;
@@ -50,7 +50,9 @@ struct Eccezione
 
 // Reads the live items of the window as they stand: every text shown whole,
 // large enough and in contrast with what lies under it, every touch target
-// as high as a finger, no two controls on top of each other. Only what the
+// as high as a finger, no two controls on top of each other, every field
+// wide enough for its figures, nothing past the edge of a page or a list
+// without a sign that it scrolls, no list starting far below its header. Only what the
 // user can see counts: items hidden, fully transparent, clipped away, off
 // the window, under an opaque fill or under a modal pop-up's dimming.
 class MisuraImpaginazione

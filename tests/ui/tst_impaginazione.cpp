@@ -22,8 +22,9 @@
 #include <memory>
 
 namespace {
-constexpr std::array tipi{Reperto::Tipo::Taglio, Reperto::Tipo::Piccolo, Reperto::Tipo::Bersaglio, Reperto::Tipo::Contrasto,
-                          Reperto::Tipo::Sovrapposizione};
+constexpr std::array tipi{Reperto::Tipo::Taglio,   Reperto::Tipo::Piccolo,         Reperto::Tipo::Bersaglio,
+                          Reperto::Tipo::Contrasto, Reperto::Tipo::Sovrapposizione, Reperto::Tipo::Stretto,
+                          Reperto::Tipo::Nascosto,  Reperto::Tipo::Distante};
 // In a failure, the findings of one size printed before the count.
 constexpr int STAMPATI = 150;
 
@@ -127,20 +128,29 @@ void scriviResoconto(const QString &file, const QList<Esito> &esiti)
 } // namespace
 
 // How every stop of the screenshot walk reads on each device, measured on
-// the live items of the real window. With ORVAN_IMPAGINAZIONE_REPORT set to
-// a file, every finding goes there with the counts, and nothing fails.
-class TestImpaginazione : public QObject
+// the live items of the real window, with the records of a small office and
+// with records as long as a real office keeps. With ORVAN_IMPAGINAZIONE_REPORT
+// set to a file, every finding goes there with the counts (the long records'
+// into the same name ending in ".lunghi"), and nothing fails.
+class BancoImpaginazione : public QObject
 {
     Q_OBJECT
     Ambiente ambiente;
-    const QString m_resoconto = qEnvironmentVariable("ORVAN_IMPAGINAZIONE_REPORT");
     QList<Esito> m_esiti;
+
+protected:
+    [[nodiscard]] virtual bool lunghi() const = 0;
+    [[nodiscard]] QString resoconto() const
+    {
+        const QString file = qEnvironmentVariable("ORVAN_IMPAGINAZIONE_REPORT");
+        return file.isEmpty() || !lunghi() ? file : file + QStringLiteral(".lunghi");
+    }
 
 private slots:
     void cleanupTestCase()
     {
-        if (!m_resoconto.isEmpty() && !m_esiti.isEmpty())
-            scriviResoconto(m_resoconto, m_esiti);
+        if (!resoconto().isEmpty() && !m_esiti.isEmpty())
+            scriviResoconto(resoconto(), m_esiti);
     }
 
     void percorso_data()
@@ -151,7 +161,8 @@ private slots:
     }
 
     // No text cut, too small or too faint, no touch target below a finger,
-    // no control over another, at any stop.
+    // no control over another, no field too narrow for its figures, nothing
+    // hidden past an edge without a sign, at any stop.
     void percorso()
     {
         QFETCH(QString, formato);
@@ -161,7 +172,9 @@ private slots:
         QTemporaryDir uscita;
         AppFotografata app;
         QVERIFY(app.avvia(uscita.path(), f));
-        const PercorsoFotografie percorso(app);
+        TestiPercorso testi;
+        testi.lunghi = lunghi();
+        const PercorsoFotografie percorso(app, testi);
 
         Esito esito{formato, {}, {}, {}};
         const int mancate = percorso.percorri([&](const Tappa &tappa) {
@@ -176,7 +189,7 @@ private slots:
         });
         QCOMPARE(mancate, 0);
 
-        if (!m_resoconto.isEmpty()) {
+        if (!resoconto().isEmpty()) {
             m_esiti.append(esito);
             return;
         }
@@ -190,6 +203,18 @@ private slots:
                                 .arg(esito.trovati.size())
                                 .arg(formato, conti.join(QStringLiteral(", ")), esito.limiti)));
     }
+};
+
+class TestImpaginazione : public BancoImpaginazione
+{
+    Q_OBJECT
+    [[nodiscard]] bool lunghi() const override { return false; }
+};
+
+class TestImpaginazioneTestiLunghi : public BancoImpaginazione
+{
+    Q_OBJECT
+    [[nodiscard]] bool lunghi() const override { return true; }
 };
 
 // The measure itself on small scenes, each with one thing that reads badly
@@ -211,6 +236,9 @@ private slots:
         const QString bersaglio = Reperto::nomeTipo(Reperto::Tipo::Bersaglio);
         const QString contrasto = Reperto::nomeTipo(Reperto::Tipo::Contrasto);
         const QString sovrapposti = Reperto::nomeTipo(Reperto::Tipo::Sovrapposizione);
+        const QString stretto = Reperto::nomeTipo(Reperto::Tipo::Stretto);
+        const QString nascosto = Reperto::nomeTipo(Reperto::Tipo::Nascosto);
+        const QString distante = Reperto::nomeTipo(Reperto::Tipo::Distante);
         // Letters of 18 px, white on the window's dark grey, unless a row says otherwise.
         const QString lungo = QStringLiteral("Risarcimento danni Rossi contro Assicurazioni Bianchi");
         QTest::newRow("a label and a button that read well")
@@ -238,7 +266,82 @@ private slots:
             << QStringList{taglio} << 0;
         QTest::newRow("read-only field showing the end of its text")
             << QStringLiteral("TextField { width: 150; height: 50; readOnly: true; text: '%1'; font.pixelSize: 18 }").arg(lungo)
+            << QStringList{taglio, taglio} << 0;
+        QTest::newRow("read-only field showing the start of its text, its end cut")
+            << QStringLiteral("TextField { width: 150; height: 50; readOnly: true; text: '%1'; font.pixelSize: 18;"
+                              " Component.onCompleted: ensureVisible(0) }")
+                   .arg(lungo)
             << QStringList{taglio} << 0;
+        QTest::newRow("long text in a field the user can scroll")
+            << QStringLiteral("TextField { width: 150; height: 50; text: '%1'; font.pixelSize: 18 }").arg(lungo)
+            << QStringList{} << 0;
+        QTest::newRow("read-only field drawing no letters, its value wrapped by a label")
+            << QStringLiteral("TextField { width: 150; height: 100; readOnly: true; text: '%1'; color: 'transparent'; font.pixelSize: 18;"
+                              " background: Rectangle { color: 'black' }"
+                              " Text { anchors.fill: parent; anchors.margins: 6; text: parent.text; wrapMode: Text.Wrap;"
+                              " color: 'white'; font.pixelSize: 18 } }")
+                   .arg(QStringLiteral("Risarcimento danni Rossi"))
+            << QStringList{} << 0;
+        QTest::newRow("field too narrow for eight figures")
+            << QStringLiteral("TextField { width: 60; height: 50; font.pixelSize: 18 }") << QStringList{stretto} << 0;
+        QTest::newRow("field squeezed to no width")
+            << QStringLiteral("TextField { width: 0; height: 50; font.pixelSize: 18 }") << QStringList{stretto} << 0;
+        QTest::newRow("narrow field for a year of four figures")
+            << QStringLiteral("TextField { width: 70; height: 50; maximumLength: 4; text: '2014'; font.pixelSize: 18 }")
+            << QStringList{} << 0;
+        QTest::newRow("page taller than its view, without a sign")
+            << QStringLiteral("Flickable { width: 300; height: 300; clip: true; contentHeight: 600;"
+                              " Column { Repeater { model: 10; Button { width: 280; height: 60; text: 'Riga ' + index;"
+                              " font.pixelSize: 18 } } } }")
+            << QStringList{nascosto} << 0;
+        QTest::newRow("page taller than its view, with its scroll sign")
+            << QStringLiteral("Flickable { width: 300; height: 300; clip: true; contentHeight: 600;"
+                              " ScrollIndicator.vertical: ScrollIndicator { active: true }"
+                              " Column { Repeater { model: 10; Button { width: 280; height: 60; text: 'Riga ' + index;"
+                              " font.pixelSize: 18 } } } }")
+            << QStringList{} << 0;
+        QTest::newRow("drop-down list cut at its bottom, without a sign")
+            << QStringLiteral("Popup { visible: true; y: 100; width: 200; height: 150;"
+                              " contentItem: ListView { clip: true; model: 10;"
+                              " delegate: Rectangle { width: 180; height: 60; color: '#404040';"
+                              " Text { text: 'Riga ' + index; color: 'white'; font.pixelSize: 18 } } } }")
+            << QStringList{nascosto} << 0;
+        QTest::newRow("drop-down list showing all its rows")
+            << QStringLiteral("Popup { visible: true; y: 100; width: 200; height: 230;"
+                              " contentItem: ListView { clip: true; model: 3;"
+                              " delegate: Rectangle { width: 180; height: 60; color: '#404040';"
+                              " Text { text: 'Riga ' + index; color: 'white'; font.pixelSize: 18 } } } }")
+            << QStringList{} << 0;
+        QTest::newRow("button below the bottom of a page that does not scroll")
+            << QStringLiteral("Column { y: 700; Button { width: 200; height: 60; text: 'Calcola'; font.pixelSize: 18 }"
+                              " Button { width: 200; height: 60; text: 'Annulla'; font.pixelSize: 18 } }")
+            << QStringList{nascosto} << 0;
+        QTest::newRow("row wider than its panel, cut at the side")
+            << QStringLiteral("Item { width: 300; height: 100; clip: true;"
+                              " Row { Button { width: 200; height: 60; text: 'Appello'; font.pixelSize: 18 }"
+                              " Button { width: 60; height: 60; text: '+'; font.pixelSize: 18 }"
+                              " Button { width: 60; height: 60; text: '-'; font.pixelSize: 18 } } }")
+            << QStringList{nascosto} << 0;
+        QTest::newRow("panels side by side, the next one wholly off to the side")
+            << QStringLiteral("Item { width: 300; height: 100; clip: true;"
+                              " Row { Button { width: 300; height: 60; text: 'Dati'; font.pixelSize: 18 }"
+                              " Button { width: 300; height: 60; text: 'Soggetti'; font.pixelSize: 18 } } }")
+            << QStringList{} << 0;
+        QTest::newRow("button on the bottom edge of the page")
+            << QStringLiteral("Button { y: 740; width: 200; height: 60; text: 'Calcola'; font.pixelSize: 18 }")
+            << QStringList{} << 0;
+        QTest::newRow("list starting under an empty band, room to spare")
+            << QStringLiteral("Column { width: 480; Label { width: 480; height: 300; text: 'Lunedì 20 Maggio 2024';"
+                              " color: 'white'; font.pixelSize: 18 }"
+                              " ListView { width: 480; height: 400; model: 2; delegate: Button { width: 480; height: 60;"
+                              " text: 'Udienza ' + index; font.pixelSize: 18 } } }")
+            << QStringList{distante} << 0;
+        QTest::newRow("list right under its header")
+            << QStringLiteral("Column { width: 480; spacing: 10; Label { width: 480; text: 'Lunedì 20 Maggio 2024';"
+                              " color: 'white'; font.pixelSize: 18 }"
+                              " ListView { width: 480; height: 400; model: 2; delegate: Button { width: 480; height: 60;"
+                              " text: 'Udienza ' + index; font.pixelSize: 18 } } }")
+            << QStringList{} << 0;
         QTest::newRow("text wider than the clipping box it sits in")
             << QStringLiteral("Item { width: 60; height: 50; clip: true;"
                               " Text { text: 'Novembre'; color: 'white'; font.pixelSize: 18 } }")
@@ -251,6 +354,7 @@ private slots:
         QTest::newRow("pop-up list scrolled past its first rows")
             << QStringLiteral("Popup { visible: true; y: 100; width: 200; height: 150;"
                               " contentItem: ListView { clip: true; model: 10; contentY: 200;"
+                              " ScrollIndicator.vertical: ScrollIndicator { active: true }"
                               " delegate: Rectangle { width: 180; height: 60; color: '#404040';"
                               " Text { text: 'Riga ' + index; color: 'white'; font.pixelSize: 18 } } } }")
             << QStringList{} << 0;
@@ -301,6 +405,18 @@ private slots:
             << QStringLiteral("Button { width: 200; height: 50; text: 'Salva'; font.pixelSize: 18 }"
                               " Button { x: 100; y: 20; width: 200; height: 50; text: 'Esci'; font.pixelSize: 18 }")
             << QStringList{sovrapposti} << 0;
+        QTest::newRow("bar title cut after filling its three lines")
+            << QStringLiteral("ToolBar { width: 200; height: 100; background: Rectangle { color: 'black' }"
+                              " Label { objectName: 'titolo'; width: 200; wrapMode: Text.Wrap; maximumLineCount: 3;"
+                              " elide: Text.ElideRight; text: '%1 %1'; color: 'white'; font.pixelSize: 18 } }")
+                   .arg(lungo)
+            << QStringList{} << 0;
+        QTest::newRow("bar title cut on its first line")
+            << QStringLiteral("ToolBar { width: 200; height: 100; background: Rectangle { color: 'black' }"
+                              " Label { objectName: 'titolo'; width: 200; elide: Text.ElideRight; text: '%1';"
+                              " color: 'white'; font.pixelSize: 18 } }")
+                   .arg(lungo)
+            << QStringList{taglio} << 0;
         QTest::newRow("action bar title in the theme's white over its blue")
             << QStringLiteral("ToolBar { width: 480; height: 50; background: Rectangle { color: '#00A8FF' }"
                               " Label { objectName: 'titolo'; text: 'Pratiche'; color: 'white'; font.pixelSize: 18; font.bold: true } }")
@@ -364,5 +480,6 @@ private slots:
 };
 
 ORVAN_TEST(TestImpaginazione)
+ORVAN_TEST(TestImpaginazioneTestiLunghi)
 ORVAN_TEST(TestMisuraImpaginazione)
 #include "tst_impaginazione.moc"

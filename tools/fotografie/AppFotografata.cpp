@@ -2,6 +2,7 @@
 #include "AppFotografata.h"
 
 #include "common/Cartelle.h"
+#include "common/Orologio.h"
 
 #include <QDir>
 #include <QQuickStyle>
@@ -20,6 +21,9 @@ bool AppFotografata::avvia(const QString &uscita, const FormatoFoto &formato)
     Cartelle::setCartellaDati(dati.path());
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     FontiDispositivo::fissa(formato.dispositivo);
+    // A fixed clock: the agenda, the new records' dates and every "today"
+    // come out the same in every run.
+    Orologio::fissa(QDateTime(QDate(2024, 5, 20), QTime(9, 0)).toMSecsSinceEpoch());
     orvan.inizializza();
     finestra = orvan.caricaFinestra(engine);
     if (!finestra)

@@ -9,6 +9,7 @@
 #include "common/Orologio.h"
 #include "common/Preferenze.h"
 #include "control/Agenda.h"
+#include "control/Comuni.h"
 #include "control/PraticaUtil.h"
 #include "control/Tariffa2014.h"
 #include "database/Resolver.h"
@@ -304,7 +305,8 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
         {QStringLiteral("07i-richiesta-demo-compilata"),
          [this] {
              auto *demo = corrente<RichiediDemoViewNew>(nav);
-             demo->setNome(QStringLiteral("Avv. Niccolò Bianchi"));
+             demo->setNome(m_testi.lunghi ? QStringLiteral("Avv. Maria Assunta Bevilacqua Gualtieri della Torre")
+                                          : QStringLiteral("Avv. Niccolò Bianchi"));
              demo->setTelefono(QStringLiteral("+39 06 1234567"));
          },
          {}},
@@ -365,7 +367,9 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              dati->getCalloutNuovaFase()->scegli(1);
              dati->setNumero(QStringLiteral("128"));
              dati->setSerie(m_testi.serie);
-             dati->setOggetto(record(QStringLiteral("Risarcimento danni Rossi contro Assicurazioni Bianchi")));
+             dati->setOggetto(record("Risarcimento danni Rossi contro Assicurazioni Bianchi",
+                                     "Risarcimento danni da sinistro stradale Bevilacqua Gualtieri contro Compagnia "
+                                     "Assicuratrice Meridionale"));
              dati->setNumeroRuolo(QStringLiteral("4521"));
              dati->setAnnoRuolo(QStringLiteral("2013"));
          },
@@ -411,17 +415,12 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              auto *pv = corrente<PraticaView>(nav);
              pv->getViewDatiPratica()->chiudiAutorita();
              pv->getViewDatiPratica()->sceltaFase(0);
-             for (const auto &[cognome, nome, ruolo] :
-                  {std::tuple{"Rossi", "Mario", Definizioni::RUOLOSOGGETTOCLIENTE},
-                   std::tuple{"Assicurazioni Bianchi", "", Definizioni::RUOLOSOGGETTOCONTROPARTE},
-                   std::tuple{"Verdi", "Anna", Definizioni::RUOLOSOGGETTOAVVOCATO}}) {
-                 auto s = std::make_shared<Soggetto>();
-                 s->setCognome(record(QString::fromUtf8(cognome)));
-                 s->setNome(record(QString::fromUtf8(nome)));
-                 s->setRuoloSoggetto(ruolo);
-                 s->salva();
-                 PraticaUtil::addContattoPratica(s.get());
-             }
+             contatto("Rossi", "Bevilacqua Gualtieri della Torre di Valsassina", "Mario",
+                      "Maria Assunta Immacolata Concetta Benedetta", Definizioni::RUOLOSOGGETTOCLIENTE, true);
+             contatto("Assicurazioni Bianchi", "Compagnia Assicuratrice Meridionale Bianchi S.p.A.", "", "",
+                      Definizioni::RUOLOSOGGETTOCONTROPARTE, true);
+             contatto("Verdi", "Montecuccoli degli Erri Verdi di Castelvetro Po", "Anna",
+                      "Anna Francesca Ludovica Beatrice Eleonora Sofia", Definizioni::RUOLOSOGGETTOAVVOCATO, true);
              pv->sposta(1);
          },
          {}},
@@ -433,11 +432,15 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
              corrente<ContattiView>(nav)->esci();
              auto *pv = corrente<PraticaView>(nav);
              pv->salva(false);
-             for (const auto &[descrizione, giorni, categoria] :
-                  {std::tuple{"Prima udienza di comparizione", 20, Appuntamento::CATEGORIA_UDIENZA},
-                   std::tuple{"Deposito memoria istruttoria", 40, Appuntamento::CATEGORIA_ADEMPIMENTO}}) {
+             for (const auto &[descrizione, lunga, giorni, categoria] :
+                  {std::tuple{"Prima udienza di comparizione",
+                              "Prima udienza di comparizione delle parti e trattazione davanti al giudice istruttore", 20,
+                              Appuntamento::CATEGORIA_UDIENZA},
+                   std::tuple{"Deposito memoria istruttoria",
+                              "Deposito della memoria istruttoria ex art. 183 comma sesto n. 2 codice procedura civile", 40,
+                              Appuntamento::CATEGORIA_ADEMPIMENTO}}) {
                  auto a = Agenda::getNuovoAppuntamento();
-                 a->setDescrizione(record(QString::fromUtf8(descrizione)));
+                 a->setDescrizione(record(descrizione, lunga));
                  a->setDataInizio(a->getDataInizio().addDays(giorni));
                  a->setOraFine(a->getDataInizio().addSecs(3600));
                  a->setCategoria(record(categoria));
@@ -458,7 +461,9 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
                  p->setNumeroPratica(n);
                  p->setAnnoPratica(2013);
                  p->setClassePratica(Definizioni::CLASSEPENALE);
-                 p->setOggetto(record(QStringLiteral("Procedimento penale a carico di Neri")));
+                 p->setOggetto(record("Procedimento penale a carico di Neri",
+                                      "Procedimento penale a carico di Montecuccoli degli Erri per appropriazione "
+                                      "indebita aggravata"));
                  p->salva();
              }
              corrente<PraticaView>(nav)->salva(true);
@@ -501,8 +506,11 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          },
          su("ContattiView")},
         {QStringLiteral("22c-contatto"), [this] { corrente<ContattiView>(nav)->apri(2); }, su("Contatto")},
+        {QStringLiteral("22c1-contatto-modifica"), [this] { QMetaObject::invokeMethod(nav.getSchermataCorrente(), "modifica"); },
+         {}},
         {QStringLiteral("22d-comuni"),
          [this] {
+             esciSenzaSalvare();
              ContattoSelector::getInstance().resetOggettoDaAprire();
              dallaHome("Strumenti");
              if (!m_testi.comuneAggiunto.isEmpty()) {
@@ -516,19 +524,26 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
         {QStringLiteral("22e-comuni-filtro"),
          [this] {
              if (auto *campo = elemento("testoRicerca"))
-                 campo->setProperty("text", m_testi.comuneAggiunto.isEmpty() ? QStringLiteral("Nard") : m_testi.comuneAggiunto);
+                 campo->setProperty("text", !m_testi.comuneAggiunto.isEmpty() ? m_testi.comuneAggiunto
+                                            : m_testi.lunghi                   ? QStringLiteral("San Valentino")
+                                                                               : QStringLiteral("Nard"));
          },
          {}},
         {QStringLiteral("22f-comune"), [this] { corrente<ComuniView>(nav)->apri(0); }, su("ComuneView")},
         {QStringLiteral("22g-note-piena"),
          [this] {
              nav.popToFirstView(Transizione::Nessuna);
-             for (const auto &[titolo, testo] :
-                  {std::pair{"Udienza Rossi", "Portare la perizia medico-legale e le ricevute delle spese mediche"},
-                   std::pair{"Cliente Verdi", "Richiamare per la firma del mandato"}}) {
+             for (const auto &[titolo, titoloLungo, testo, testoLungo] :
+                  {std::tuple{"Udienza Rossi", "Udienza Bevilacqua Gualtieri della Torre di Valsassina",
+                              "Portare la perizia medico-legale e le ricevute delle spese mediche",
+                              "Portare la perizia medico-legale, le ricevute delle spese mediche sostenute dal 2019 e la "
+                              "corrispondenza con la Compagnia Assicuratrice Meridionale"},
+                   std::tuple{"Cliente Verdi", "Cliente Montecuccoli degli Erri Verdi di Castelvetro Po",
+                              "Richiamare per la firma del mandato",
+                              "Richiamare per la firma del mandato e della procura alle liti"}}) {
                  Nota n;
-                 n.setTitolo(record(QString::fromUtf8(titolo)));
-                 n.setTesto(record(QString::fromUtf8(testo)));
+                 n.setTitolo(record(titolo, titoloLungo));
+                 n.setTesto(record(testo, testoLungo));
                  n.salva();
              }
              corrente<OrvanHomeView>(nav)->premi(QStringLiteral("Note"));
@@ -717,14 +732,24 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          [this] {
              corrente<TariffeView>(nav)->getCalloutDescrizioni()->close();
              const QDate oggi = Orologio::adessoData().date();
-             for (const auto &[descrizione, giorni, ora, categoria] :
-                  {std::tuple{"Udienza Rossi contro Bianchi", 0, 9, Appuntamento::CATEGORIA_UDIENZA},
-                   std::tuple{"Incontro con il cliente Verdi", 0, 15, Appuntamento::CATEGORIA_APPUNTAMENTO},
-                   std::tuple{"Deposito comparsa conclusionale", 7, 12, Appuntamento::CATEGORIA_ADEMPIMENTO},
-                   std::tuple{"Udienza di precisazione delle conclusioni", 11, 10, Appuntamento::CATEGORIA_UDIENZA},
-                   std::tuple{"Convegno dell'Ordine", 17, 14, Appuntamento::CATEGORIA_EVENTOESTERNO}}) {
+             for (const auto &[descrizione, lunga, giorni, ora, categoria] :
+                  {std::tuple{"Udienza Rossi contro Bianchi",
+                              "Udienza Bevilacqua Gualtieri contro Compagnia Assicuratrice Meridionale Bianchi S.p.A.",
+                              0, 9, Appuntamento::CATEGORIA_UDIENZA},
+                   std::tuple{"Incontro con il cliente Verdi",
+                              "Incontro con il cliente Montecuccoli degli Erri per la firma della procura alle liti",
+                              0, 15, Appuntamento::CATEGORIA_APPUNTAMENTO},
+                   std::tuple{"Deposito comparsa conclusionale",
+                              "Deposito della comparsa conclusionale e della memoria di replica nel giudizio d'appello",
+                              7, 12, Appuntamento::CATEGORIA_ADEMPIMENTO},
+                   std::tuple{"Udienza di precisazione delle conclusioni",
+                              "Udienza di precisazione delle conclusioni davanti alla Corte di appello sezione terza",
+                              11, 10, Appuntamento::CATEGORIA_UDIENZA},
+                   std::tuple{"Convegno dell'Ordine",
+                              "Convegno dell'Ordine degli avvocati sulla riforma del processo civile telematico",
+                              17, 14, Appuntamento::CATEGORIA_EVENTOESTERNO}}) {
                  Appuntamento a;
-                 a.setDescrizione(record(QString::fromUtf8(descrizione)));
+                 a.setDescrizione(record(descrizione, lunga));
                  a.setDataInizio(QDateTime(oggi.addDays(giorni), QTime(ora, 0)));
                  a.setOraFine(QDateTime(oggi.addDays(giorni), QTime(ora + 1, 30)));
                  a.setCategoria(record(categoria));
@@ -783,6 +808,43 @@ PercorsoFotografie::PercorsoFotografie(AppFotografata &app, TestiPercorso testi)
          },
          su("LoginView")},
     };
+}
+
+void PercorsoFotografie::contatto(const char *cognome, const char *cognomeLungo, const char *nome, const char *nomeLungo,
+                                  const QString &ruolo, bool conPratica) const
+{
+    // The place from the seeded municipalities, by its name.
+    const auto comune = [](const QString &citta) -> std::shared_ptr<Comune> {
+        Comuni::caricaComuni(citta);
+        const auto trovati = Comuni::getComuni()->tipizzati<Comune>();
+        for (const auto &c : trovati)
+            if (c->getCitta().compare(citta, Qt::CaseInsensitive) == 0)
+                return c;
+        return nullptr;
+    };
+    const bool lungo = m_testi.lunghi;
+    auto s = std::make_shared<Soggetto>();
+    s->setCognome(record(cognome, cognomeLungo));
+    s->setNome(record(nome, nomeLungo));
+    s->setRuoloSoggetto(ruolo);
+    s->setCodiceFiscale(QStringLiteral("RSSMRA70A01H501U"));
+    s->setPartitaIva(QStringLiteral("01234567890"));
+    // The details are not seeded through `record`: only one contact's screen is shown.
+    s->setIndirizzo(lungo ? QStringLiteral("Via Vittorio Emanuele II di Savoia Carignano, 128/B interno 4")
+                          : QStringLiteral("Via Roma 12"));
+    s->setTelefono(lungo ? QStringLiteral("+39 0871 123 456 789") : QStringLiteral("06 1234567"));
+    s->setCellulare(lungo ? QStringLiteral("+39 333 123 456 789") : QStringLiteral("333 1234567"));
+    s->setFax(lungo ? QStringLiteral("+39 0871 123 456 780") : QStringLiteral("06 1234568"));
+    s->setEmail(lungo ? QStringLiteral("mariaassunta.bevilacqua@studiolegalegualtieri.it") : QStringLiteral("m.rossi@email.it"));
+    s->setPec(lungo ? QStringLiteral("maria.assunta.bevilacqua.gualtieri@pec.avvocati.it") : QStringLiteral("mario.rossi@pec.it"));
+    s->setDataNascita(QDateTime(QDate(1970, 1, 1), QTime(0, 0)));
+    if (const auto c = comune(lungo ? QStringLiteral("San Valentino in Abruzzo Citeriore") : QStringLiteral("Roma")))
+        s->setComune(c.get());
+    if (const auto c = comune(lungo ? QStringLiteral("Castelnuovo di Garfagnana") : QStringLiteral("Napoli")))
+        s->setLuogoNascita(c.get());
+    s->salva();
+    if (conPratica)
+        PraticaUtil::addContattoPratica(s.get());
 }
 
 void PercorsoFotografie::chiudiPopup()

@@ -34,6 +34,10 @@ struct TestiPercorso
     // A municipality the walk adds and then looks up in the list; with none
     // the list is filtered on a seeded one.
     QString comuneAggiunto;
+    // The records as long as a real office keeps them: names and surnames of
+    // 45 characters, PEC and mail addresses of 50, case descriptions of 60
+    // and more, event descriptions of 80, the longest municipality names.
+    bool lunghi = false;
 };
 
 // The walk of tools/fotografie.sh: the app as AppFotografata starts it, from
@@ -64,6 +68,14 @@ public:
 
 private:
     [[nodiscard]] QString record(const QString &testo) const { return m_testi.record(testo); }
+    // A record text in its short or its long form, as the walk was asked.
+    [[nodiscard]] QString record(const char *breve, const char *lungo) const
+    {
+        return record(QString::fromUtf8(m_testi.lunghi ? lungo : breve));
+    }
+    // A contact with every field filled, as its list and screen show it.
+    void contatto(const char *cognome, const char *cognomeLungo, const char *nome, const char *nomeLungo,
+                  const QString &ruolo, bool conPratica) const;
     [[nodiscard]] std::function<bool()> su(const char *nome) const;
     // A control of the page on screen, to anchor a drop-down on.
     [[nodiscard]] QObject *elemento(const char *nome) const;

@@ -135,21 +135,25 @@ int main(int argc, char *argv[])
         Cartelle::setCartellaDati(dati.path());
         return galleria(app, uscita, QString::fromLocal8Bit(argv[3]));
     }
-    const FormatoFoto *formato = argc == 2 ? &FormatiFoto::telefono
-                                 : argc == 3 ? FormatiFoto::perNome(QString::fromLocal8Bit(argv[2]))
-                                             : nullptr;
+    // The folder, then the device and "--lunghi" (records as long as a real office keeps), each optional.
+    QStringList argomenti = QCoreApplication::arguments().mid(1);
+    TestiPercorso testi;
+    testi.lunghi = argomenti.removeAll(QStringLiteral("--lunghi")) > 0;
+    const FormatoFoto *formato = argomenti.size() == 1 ? &FormatiFoto::telefono
+                                 : argomenti.size() == 2 ? FormatiFoto::perNome(argomenti.at(1))
+                                                         : nullptr;
     if (!formato) {
-        std::fputs("uso: orvan_foto CARTELLA [telefono-480x800|telefono-640x1136|tablet-800x1280|desktop-480x800]\n",
+        std::fputs("uso: orvan_foto CARTELLA [telefono-480x800|telefono-640x1136|tablet-800x1280|desktop-480x800] [--lunghi]\n",
                    stderr);
         return 2;
     }
-    const QString uscita = QString::fromLocal8Bit(argv[1]);
+    const QString uscita = argomenti.at(0);
     // The reference tables, built beside the app, go beside this tool too.
     PercorsoFotografie::installaTabelle(QCoreApplication::applicationDirPath());
     AppFotografata foto;
     if (!foto.avvia(uscita, *formato))
         return 1;
-    const PercorsoFotografie percorso(foto);
+    const PercorsoFotografie percorso(foto, testi);
     const int fallite = percorso.percorri([&](const Tappa &t) {
         const QString file = uscita + QLatin1Char('/') + t.nome + QStringLiteral(".png");
         std::printf("%s\n", qPrintable(file));

@@ -25,6 +25,8 @@ class AppuntamentoView : public ModificaView
     QML_ELEMENT
     ORVAN_DAL_CPP
     Q_PROPERTY(QStringList tipi READ getTipi CONSTANT)
+    // The row of the current choice in its drop-down (-1: none), which it opens on and marks.
+    Q_PROPERTY(int indiceTipo READ getIndiceTipo NOTIFY campiCambiati)
     Q_PROPERTY(QString tipo READ getTipo NOTIFY campiCambiati)
     Q_PROPERTY(QUrl icona READ getIcona NOTIFY campiCambiati)
     Q_PROPERTY(QString descrizione MEMBER m_descrizione NOTIFY campiCambiati)
@@ -57,6 +59,7 @@ public:
     [[nodiscard]] std::shared_ptr<Appuntamento> getAppuntamento() const { return m_evento; }
     [[nodiscard]] static QStringList getTipi();
     [[nodiscard]] QString getTipo() const;
+    [[nodiscard]] int getIndiceTipo() const { return int(getTipi().indexOf(getTipo())); }
     [[nodiscard]] QUrl getIcona() const;
     [[nodiscard]] QString getDataInizio() const;
     [[nodiscard]] QString getOraInizio() const;

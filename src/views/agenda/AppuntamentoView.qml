@@ -30,7 +30,7 @@ PaginaOrvan {
                 // A gutter on the right for the scroll sign.
                 width: parent.width - Misure.margine
                 columns: 2
-                columnSpacing: Misure.doublePadding
+                columnSpacing: Misure.margine
                 rowSpacing: Misure.padding
 
                 Image {
@@ -41,13 +41,13 @@ PaginaOrvan {
                     fillMode: Image.PreserveAspectFit
                 }
                 // The type is a button with its list while editing, a value otherwise.
-                ButtonSkinOrvan {
+                CampoScelta {
                     id: tipo
                     objectName: "tipo"
                     Layout.fillWidth: true
                     visible: root.schermata.inModifica
                     text: root.schermata.tipo
-                    onClicked: calloutTipi.open()
+                    onToccato: calloutTipi.open()
                 }
                 TextInputSkinOrvan {
                     objectName: "tipoValore"
@@ -56,7 +56,7 @@ PaginaOrvan {
                     readOnly: true
                     text: root.schermata.tipo
                 }
-                Etichetta { text: "Descrizione" }
+                EtichettaCampo { text: "Descrizione" }
                 TextInputCapitalOrvan {
                     objectName: "descrizione"
                     Layout.fillWidth: true
@@ -65,32 +65,36 @@ PaginaOrvan {
                     text: root.schermata.descrizione
                     onTextEdited: root.schermata.descrizione = text
                 }
-                Etichetta { text: "Data" }
+                EtichettaCampo { text: "Data" }
                 Campo {
                     id: dataInizio
                     objectName: "dataInizio"
+                    segno: SegnoScelta.Tipo.Data
                     text: root.schermata.dataInizio
                     onToccato: root.apriPicker(dataInizio, "date", root.schermata.dataSelezionata, 0)
                 }
-                Etichetta { text: "Dalle ore" }
+                EtichettaCampo { text: "Dalle ore" }
                 Campo {
                     id: oraInizio
                     objectName: "oraInizio"
+                    segno: SegnoScelta.Tipo.Ora
                     text: root.schermata.oraInizio
                     onToccato: root.apriPicker(oraInizio, "time", root.schermata.dataSelezionata, 1)
                 }
-                Etichetta { text: "Alle ore" }
+                EtichettaCampo { text: "Alle ore" }
                 Campo {
                     id: oraFine
                     objectName: "oraFine"
+                    segno: SegnoScelta.Tipo.Ora
                     text: root.schermata.oraFine
                     onToccato: root.apriPicker(oraFine, "time", root.schermata.dataSelezionata, 2)
                 }
-                Etichetta { text: "Pratica" }
+                EtichettaCampo { text: "Pratica" }
                 RowLayout {
                     Layout.fillWidth: true
                     Campo {
                         objectName: "textPratica"
+                        segno: SegnoScelta.Tipo.Nessuno
                         // Filled by the case-file list behind its button only.
                         modificabile: false
                         enabled: root.schermata.inModifica && root.schermata.praticaAbilitata
@@ -103,11 +107,12 @@ PaginaOrvan {
                         onClicked: root.schermata.selezionaPratica()
                     }
                 }
-                Etichetta { text: "Luogo" }
+                EtichettaCampo { text: "Luogo" }
                 RowLayout {
                     Layout.fillWidth: true
                     Campo {
                         objectName: "luogo"
+                        segno: SegnoScelta.Tipo.Nessuno
                         modificabile: false
                         text: root.schermata.luogo
                     }
@@ -118,7 +123,7 @@ PaginaOrvan {
                         onClicked: root.schermata.selezionaLuogo()
                     }
                 }
-                Etichetta { text: "Completato" }
+                EtichettaCampo { text: "Completato" }
                 RowLayout {
                     Layout.fillWidth: true
                     CheckBoxOrvan {
@@ -130,6 +135,9 @@ PaginaOrvan {
                     Campo {
                         id: dataCompletamento
                         objectName: "dataCompletamento"
+                        // Beside the box only once it holds the day the event was done.
+                        visible: text !== ""
+                        segno: SegnoScelta.Tipo.Data
                         enabled: root.schermata.inModifica && root.schermata.dataCompletamentoAbilitata
                         text: root.schermata.dataCompletamento
                         onToccato: root.apriPicker(dataCompletamento, "date", root.schermata.valoreCompletamento, 3)
@@ -189,6 +197,7 @@ PaginaOrvan {
             id: listaTipi
             objectName: "listaTipi"
             model: root.schermata.tipi
+            scelta: root.schermata.indiceTipo
             delegate: IconItemRendererOrvan {
                 id: rigaTipo
                 palette.text: Colors.coloreLabel
@@ -197,6 +206,7 @@ PaginaOrvan {
                 etichetta: modelData
                 allineamento: Text.AlignHCenter
                 primaRiga: index === 0
+                sceltaCorrente: index === listaTipi.scelta
                 onClicked: {
                     root.schermata.scegliTipo(rigaTipo.modelData)
                     calloutTipi.close()
@@ -205,25 +215,12 @@ PaginaOrvan {
         }
     }
 
-    component Etichetta: Label {
-        color: Colors.coloreLabel
-        font.pixelSize: Misure.medLabelSize
-        textFormat: Text.PlainText
-    }
     component Azione: ButtonSkinOrvan {
         Layout.preferredWidth: Math.max(implicitWidth, Misure.altezzaTocco)
     }
     // A field filled by its list or picker only: a tap opens it.
-    component Campo: TextInputSkinOrvan {
-        id: campo
-        signal toccato()
+    component Campo: CampoScelta {
         Layout.fillWidth: true
-        readOnly: true
-        modificabile: enabled
         enabled: root.schermata.inModifica
-        MouseArea {
-            anchors.fill: parent
-            onClicked: campo.toccato()
-        }
     }
 }

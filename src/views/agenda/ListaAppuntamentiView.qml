@@ -36,6 +36,8 @@ PaginaOrvan {
             objectName: "gruppoCambioGiorno"
             visible: !root.schermata.isListaCompleta
             Layout.fillWidth: true
+            // As tall as its day's name: the events start right under it.
+            Layout.fillHeight: false
             Layout.margins: Misure.margine
             spacing: Misure.margine
             ToolButtonOrvan {
@@ -46,7 +48,6 @@ PaginaOrvan {
             Label {
                 objectName: "lblDescrizione"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: root.schermata.descrizione

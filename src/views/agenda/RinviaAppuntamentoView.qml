@@ -23,10 +23,10 @@ PaginaOrvan {
             Layout.fillWidth: true
             Layout.margins: Misure.margine
             columns: 2
-            columnSpacing: Misure.doublePadding
+            columnSpacing: Misure.margine
             rowSpacing: Misure.padding
 
-            Etichetta { text: "Descrizione" }
+            EtichettaCampo { text: "Descrizione" }
             TextInputCapitalOrvan {
                 objectName: "descrizione"
                 Layout.fillWidth: true
@@ -34,17 +34,19 @@ PaginaOrvan {
                 text: root.schermata.descrizione
                 onTextEdited: root.schermata.descrizione = text
             }
-            Etichetta { text: "Nuova data" }
+            EtichettaCampo { text: "Nuova data" }
             Campo {
                 id: dataInizio
                 objectName: "dataInizio"
+                segno: SegnoScelta.Tipo.Data
                 text: root.schermata.dataInizio
                 onToccato: root.apriPicker(dataInizio, "date")
             }
-            Etichetta { text: "Nuova ora" }
+            EtichettaCampo { text: "Nuova ora" }
             Campo {
                 id: oraInizio
                 objectName: "oraInizio"
+                segno: SegnoScelta.Tipo.Ora
                 text: root.schermata.oraInizio
                 onToccato: root.apriPicker(oraInizio, "time")
             }
@@ -86,21 +88,8 @@ PaginaOrvan {
         }
     }
 
-    component Etichetta: Label {
-        color: Colors.coloreLabel
-        font.pixelSize: Misure.medLabelSize
-        textFormat: Text.PlainText
-    }
-    // A field filled by its picker only: a tap opens it.
-    component Campo: TextInputSkinOrvan {
-        id: campo
-        signal toccato()
+    // A field filled by its list or picker only: a tap opens it.
+    component Campo: CampoScelta {
         Layout.fillWidth: true
-        readOnly: true
-        modificabile: enabled
-        MouseArea {
-            anchors.fill: parent
-            onClicked: campo.toccato()
-        }
     }
 }

@@ -15,15 +15,28 @@ PaginaOrvan {
     }
 
     Flickable {
+        id: scorrimento
         anchors.fill: parent
         anchors.margins: root.margine
+        // The right margin is the scroll sign's gutter.
+        anchors.rightMargin: 0
         contentHeight: colonna.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        IndicatoreScorrimento { vista: scorrimento }
+        // The result the user asked for comes into view under the button.
+        Connections {
+            target: root.schermata
+            function onRisultatoCambiato() {
+                scorrimento.contentY = Math.max(scorrimento.contentY,
+                    Math.min(risultato.y + risultato.height - scorrimento.height,
+                             scorrimento.contentHeight - scorrimento.height))
+            }
+        }
 
         Column {
             id: colonna
-            width: parent.width
+            width: parent.width - root.margine
             spacing: root.margine
 
             SceltaCalcolo {
@@ -84,12 +97,13 @@ PaginaOrvan {
             }
             // The result, a value in the label colour.
             TextInputSkinOrvan {
+                id: risultato
                 objectName: "textRisultato"
                 width: parent.width
                 readOnly: true
                 text: root.schermata.risultato
                 horizontalAlignment: TextInput.AlignHCenter
-                color: Colors.coloreLabel
+                coloreTesto: Colors.coloreLabel
                 font.bold: true
             }
         }

@@ -28,12 +28,13 @@ Column {
         color: Colors.coloreLabel
         font.pixelSize: Misure.medLabelSize
     }
-    ButtonSkinOrvan {
+    // A choice, drawn as a field with its mark: unlike the "Calcola" button.
+    CampoScelta {
         id: pulsante
         objectName: scelta.nomePulsante
         width: parent.width
         text: scelta.testo
-        onClicked: scelta.logica.open(pulsante, true)
+        onToccato: scelta.logica.open(pulsante, true)
     }
 
     PannelloCallout {
@@ -46,6 +47,7 @@ Column {
             id: lista
             objectName: scelta.nomeLista
             model: scelta.voci
+            scelta: scelta.voci ? scelta.voci.indexOf(scelta.testo) : -1
             delegate: MultilineLabelItemRenderer {
                 id: riga
                 required property int index
@@ -54,6 +56,7 @@ Column {
                 testo: riga.modelData
                 allineamento: Text.AlignHCenter
                 primaRiga: riga.index === 0
+                sceltaCorrente: riga.index === lista.scelta
                 onClicked: scelta.scelto(riga.index)
             }
         }

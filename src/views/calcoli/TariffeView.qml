@@ -15,15 +15,19 @@ PaginaOrvan {
     }
 
     Flickable {
+        id: scorrimento
         anchors.fill: parent
         anchors.margins: root.margine
+        // The right margin is the scroll sign's gutter.
+        anchors.rightMargin: 0
         contentHeight: colonna.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        IndicatoreScorrimento { vista: scorrimento }
 
         Column {
             id: colonna
-            width: parent.width
+            width: parent.width - root.margine
             spacing: root.margine
 
             SceltaCalcolo {

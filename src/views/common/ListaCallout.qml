@@ -12,6 +12,8 @@ PannelloCallout {
     id: pannello
     property var modello
     property string messaggio
+    // The row of the current choice, opened on and marked; -1 for none.
+    property int scelta: -1
     signal scelto(int indice)
 
     width: parent ? Math.min(parent.width - 2 * Misure.padding,
@@ -35,6 +37,7 @@ PannelloCallout {
             Layout.fillHeight: true
             Layout.preferredHeight: contentHeight
             model: pannello.modello
+            scelta: pannello.scelta
             delegate: IconItemRendererOrvan {
                 id: riga
                 palette.text: Colors.coloreLabel
@@ -43,6 +46,7 @@ PannelloCallout {
                 etichetta: riga.model.etichetta !== undefined ? riga.model.etichetta : riga.model.modelData
                 allineamento: Text.AlignHCenter
                 primaRiga: index === 0
+                sceltaCorrente: riga.index === pannello.scelta
                 onClicked: pannello.scelto(riga.index)
             }
         }

@@ -82,11 +82,20 @@ Tumbler {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    visibleItemCount: 5
+    // Rows at the fields' text size, a finger's height apart, as many as the
+    // wheel holds (odd, so one is in the middle; fewer than the twelve
+    // months, so none shows twice), the same on every picker.
+    readonly property int passoRiga: Math.max(Misure.altezzaTocco, Math.round(Misure.medLabelSize * 2.4))
+    // A wish that does not follow the rows shown, which follow the height.
+    implicitHeight: passoRiga * 3
+    visibleItemCount: {
+        const righe = Math.floor(height / passoRiga)
+        return Math.max(3, Math.min(9, righe % 2 === 0 ? righe - 1 : righe))
+    }
     // Items of a whole number of pixels: a wheel of fractional items lands
     // on the next one when placed, and a year wheel (a list, as it does not
     // wrap) springs back from every drag. What is left over goes above and below.
-    readonly property real resto: height - Math.floor(height / visibleItemCount) * visibleItemCount
+    readonly property real resto: height - visibleItemCount * Math.min(passoRiga, Math.floor(height / visibleItemCount))
     topPadding: Math.floor(resto / 2)
     bottomPadding: resto - Math.floor(resto / 2)
 
@@ -124,9 +133,9 @@ Tumbler {
         color: Colors.coloreLabel
         // The items off the middle fade, but no further than their text still reads.
         opacity: Math.max(0.55, 1.0 - Math.abs(Tumbler.displacement) / (rullo.visibleItemCount / 2))
-        font.pixelSize: Misure.bigLabelSize
+        font.pixelSize: Misure.medLabelSize
         // A long month name narrows its letters rather than run out of the wheel.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Misure.medLabelSize
+        minimumPixelSize: Misure.littleLabelSize
     }
 }

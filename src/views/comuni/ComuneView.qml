@@ -17,24 +17,24 @@ PaginaOrvan {
         GridLayout {
             Layout.fillWidth: true
             columns: 2
-            columnSpacing: Misure.doublePadding
+            columnSpacing: Misure.margine
             rowSpacing: Misure.padding
 
-            Etichetta { text: "Città" }
+            EtichettaCampo { text: "Città" }
             Testo {
                 objectName: "citta"
                 maximumLength: 50
                 text: root.schermata.citta
                 onTextEdited: root.schermata.citta = text
             }
-            Etichetta { text: "Provincia" }
+            EtichettaCampo { text: "Provincia" }
             Testo {
                 objectName: "provincia"
                 maximumLength: 2
                 text: root.schermata.provincia
                 onTextEdited: root.schermata.provincia = text
             }
-            Etichetta { text: "CAP" }
+            EtichettaCampo { text: "CAP" }
             Testo {
                 objectName: "cap"
                 maximumLength: 5
@@ -42,7 +42,7 @@ PaginaOrvan {
                 text: root.schermata.cap
                 onTextEdited: root.schermata.cap = text
             }
-            Etichetta { text: "Codice catastale" }
+            EtichettaCampo { text: "Codice catastale" }
             Testo {
                 objectName: "codicefiscale"
                 maximumLength: 4
@@ -53,11 +53,6 @@ PaginaOrvan {
         Item { Layout.fillHeight: true }
     }
 
-    component Etichetta: Label {
-        color: Colors.coloreLabel
-        font.pixelSize: Misure.medLabelSize
-        textFormat: Text.PlainText
-    }
     component Testo: TextInputSkinOrvan {
         Layout.fillWidth: true
         enabled: root.schermata.inModifica

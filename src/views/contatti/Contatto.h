@@ -40,6 +40,8 @@ class Contatto : public ModificaView
     // The birth date the picker starts from; invalid when none.
     Q_PROPERTY(QDateTime dataSelezionata READ getDataSelezionata NOTIFY campiCambiati)
     Q_PROPERTY(QStringList ruoli READ getRuoli CONSTANT)
+    // The row of the current choice in its drop-down (-1: none), which it opens on and marks.
+    Q_PROPERTY(int indiceRuolo READ getIndiceRuolo NOTIFY campiCambiati)
     // A party of a case file keeps its role.
     Q_PROPERTY(bool ruoloModificabile READ isRuoloModificabile NOTIFY inModificaCambiato)
 
@@ -64,6 +66,7 @@ public:
     [[nodiscard]] QString getTestoDataNascita() const { return m_testoData; }
     [[nodiscard]] QDateTime getDataSelezionata() const;
     [[nodiscard]] QStringList getRuoli() const { return m_ruoli; }
+    [[nodiscard]] int getIndiceRuolo() const { return int(m_ruoli.indexOf(m_ruolo)); }
     [[nodiscard]] bool isRuoloModificabile() const { return isInModifica() && m_ruoloModificabile; }
 
     // A choice of the role list, by its row.

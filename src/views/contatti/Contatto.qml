@@ -29,10 +29,10 @@ PaginaOrvan {
                 // A gutter on the right for the scroll sign.
                 width: parent.width - Misure.margine
                 columns: 2
-                columnSpacing: Misure.doublePadding
+                columnSpacing: Misure.margine
                 rowSpacing: Misure.padding
 
-                Etichetta { text: "Cognome" }
+                EtichettaCampo { text: "Cognome" }
                 TextInputCapitalOrvan {
                     objectName: "cognome"
                     Layout.fillWidth: true
@@ -41,7 +41,7 @@ PaginaOrvan {
                     text: root.schermata.cognome
                     onTextEdited: root.schermata.cognome = text
                 }
-                Etichetta { text: "Nome" }
+                EtichettaCampo { text: "Nome" }
                 TextInputCapitalOrvan {
                     objectName: "nome"
                     Layout.fillWidth: true
@@ -50,7 +50,7 @@ PaginaOrvan {
                     text: root.schermata.nome
                     onTextEdited: root.schermata.nome = text
                 }
-                Etichetta { text: "Ruolo" }
+                EtichettaCampo { text: "Ruolo" }
                 Campo {
                     id: ruolo
                     objectName: "ruolo"
@@ -58,82 +58,98 @@ PaginaOrvan {
                     text: root.schermata.ruolo
                     onToccato: calloutRuoli.open()
                 }
-                Etichetta { text: "Telefono" }
-                RowLayout {
-                    Layout.fillWidth: true
+                EtichettaCampo { text: "Telefono" }
+                CampoConAzioni {
+                    campo: telefono
+                    azioni: azioniTelefono
                     Testo {
+                        id: telefono
                         objectName: "telefono"
                         inputMethodHints: Qt.ImhDialableCharactersOnly
                         text: root.schermata.telefono
                         onTextEdited: root.schermata.telefono = text
                     }
-                    Azione {
-                        objectName: "btnChiamaTelefono"
-                        text: "Chiama"
-                        onClicked: root.schermata.chiamaTelefono()
+                    Azioni {
+                        id: azioniTelefono
+                        Azione {
+                            objectName: "btnChiamaTelefono"
+                            text: "Chiama"
+                            onClicked: root.schermata.chiamaTelefono()
+                        }
                     }
                 }
-                Etichetta { text: "Cellulare" }
-                RowLayout {
-                    Layout.fillWidth: true
+                EtichettaCampo { text: "Cellulare" }
+                CampoConAzioni {
+                    campo: cellulare
+                    azioni: azioniCellulare
                     Testo {
+                        id: cellulare
                         objectName: "cellulare"
                         inputMethodHints: Qt.ImhDialableCharactersOnly
                         text: root.schermata.cellulare
                         onTextEdited: root.schermata.cellulare = text
                     }
-                    Azione {
-                        objectName: "btnSmsCellulare"
-                        text: "SMS"
-                        onClicked: root.schermata.smsCellulare()
-                    }
-                    Azione {
-                        objectName: "btnChiamaCellulare"
-                        text: "Chiama"
-                        onClicked: root.schermata.chiamaCellulare()
+                    Azioni {
+                        id: azioniCellulare
+                        Azione {
+                            objectName: "btnSmsCellulare"
+                            text: "SMS"
+                            onClicked: root.schermata.smsCellulare()
+                        }
+                        Azione {
+                            objectName: "btnChiamaCellulare"
+                            text: "Chiama"
+                            onClicked: root.schermata.chiamaCellulare()
+                        }
                     }
                 }
-                Etichetta { text: "E-mail" }
-                RowLayout {
-                    Layout.fillWidth: true
+                EtichettaCampo { text: "E-mail" }
+                CampoConAzioni {
+                    campo: mail
+                    azioni: azioniMail
                     Testo {
+                        id: mail
                         objectName: "mail"
                         inputMethodHints: Qt.ImhEmailCharactersOnly
                         text: root.schermata.mail
                         onTextEdited: root.schermata.mail = text
                     }
-                    Azione {
-                        objectName: "btnMail"
-                        text: "Scrivi"
-                        onClicked: root.schermata.scriviMail()
+                    Azioni {
+                        id: azioniMail
+                        Azione {
+                            objectName: "btnMail"
+                            text: "Scrivi"
+                            onClicked: root.schermata.scriviMail()
+                        }
                     }
                 }
-                Etichetta { text: "Fax" }
+                EtichettaCampo { text: "Fax" }
                 Testo {
                     objectName: "fax"
                     inputMethodHints: Qt.ImhDialableCharactersOnly
                     text: root.schermata.fax
                     onTextEdited: root.schermata.fax = text
                 }
-                Etichetta { text: "PEC" }
+                EtichettaCampo { text: "PEC" }
                 Testo {
                     objectName: "pec"
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     text: root.schermata.pec
                     onTextEdited: root.schermata.pec = text
                 }
-                Etichetta { text: "Indirizzo" }
+                EtichettaCampo { text: "Indirizzo" }
                 Testo {
                     objectName: "indirizzo"
                     maximumLength: 255
                     text: root.schermata.indirizzo
                     onTextEdited: root.schermata.indirizzo = text
                 }
-                Etichetta { text: "Comune" }
+                EtichettaCampo { text: "Comune" }
                 RowLayout {
                     Layout.fillWidth: true
                     Campo {
                         objectName: "comune"
+                        segno: SegnoScelta.Tipo.Nessuno
                         enabled: root.schermata.inModifica
                         text: root.schermata.comune
                         onToccato: root.schermata.btnSelezionaComune(true)
@@ -145,24 +161,25 @@ PaginaOrvan {
                         onClicked: root.schermata.btnSelezionaComune(true)
                     }
                 }
-                Etichetta { text: "Codice fiscale" }
+                EtichettaCampo { text: "Codice fiscale" }
                 Testo {
                     objectName: "codiceFiscale"
                     maximumLength: 16
                     text: root.schermata.codiceFiscale
                     onTextEdited: root.schermata.codiceFiscale = text
                 }
-                Etichetta { text: "Partita IVA" }
+                EtichettaCampo { text: "Partita IVA" }
                 Testo {
                     objectName: "partitaIva"
                     maximumLength: 13
                     text: root.schermata.partitaIva
                     onTextEdited: root.schermata.partitaIva = text
                 }
-                Etichetta { text: "Data di nascita" }
+                EtichettaCampo { text: "Data di nascita" }
                 Campo {
                     id: dataNascita
                     objectName: "dataNascita"
+                    segno: SegnoScelta.Tipo.Data
                     enabled: root.schermata.inModifica
                     text: root.schermata.dataNascita
                     onToccato: {
@@ -170,11 +187,12 @@ PaginaOrvan {
                         pickerNascita.dati.open(dataNascita, true)
                     }
                 }
-                Etichetta { text: "Luogo di nascita" }
+                EtichettaCampo { text: "Luogo di nascita" }
                 RowLayout {
                     Layout.fillWidth: true
                     Campo {
                         objectName: "luogoNascita"
+                        segno: SegnoScelta.Tipo.Nessuno
                         enabled: root.schermata.inModifica
                         text: root.schermata.luogoNascita
                         onToccato: root.schermata.btnSelezionaComune(false)
@@ -186,7 +204,7 @@ PaginaOrvan {
                         onClicked: root.schermata.btnSelezionaComune(false)
                     }
                 }
-                Etichetta { text: "Genere" }
+                EtichettaCampo { text: "Genere" }
                 ToggleSwitchGenere {
                     objectName: "genere"
                     enabled: root.schermata.inModifica
@@ -208,6 +226,7 @@ PaginaOrvan {
             id: listaRuoli
             objectName: "listaRuoli"
             model: root.schermata.ruoli
+            scelta: root.schermata.indiceRuolo
             delegate: IconItemRendererOrvan {
                 id: rigaRuolo
                 palette.text: Colors.coloreLabel
@@ -216,6 +235,7 @@ PaginaOrvan {
                 etichetta: modelData
                 allineamento: Text.AlignHCenter
                 primaRiga: index === 0
+                sceltaCorrente: index === listaRuoli.scelta
                 onClicked: {
                     root.schermata.scegliRuolo(rigaRuolo.index)
                     calloutRuoli.close()
@@ -236,29 +256,21 @@ PaginaOrvan {
         }
     }
 
-    component Etichetta: Label {
-        color: Colors.coloreLabel
-        font.pixelSize: Misure.medLabelSize
-        textFormat: Text.PlainText
-    }
     component Testo: TextInputSkinOrvan {
         Layout.fillWidth: true
         enabled: root.schermata.inModifica
         maximumLength: 50
     }
     component Azione: ButtonSkinOrvan {
-        Layout.preferredWidth: Math.max(implicitWidth, Misure.altezzaTocco)
+        width: Math.max(implicitWidth, Misure.altezzaTocco)
+        Layout.preferredWidth: width
     }
+    component Azioni: Row {
+        spacing: Misure.padding
+    }
+
     // A field filled by its list or picker only: a tap opens it.
-    component Campo: TextInputSkinOrvan {
-        id: campo
-        signal toccato()
+    component Campo: CampoScelta {
         Layout.fillWidth: true
-        readOnly: true
-        modificabile: enabled
-        MouseArea {
-            anchors.fill: parent
-            onClicked: campo.toccato()
-        }
     }
 }

@@ -31,11 +31,13 @@ PaginaOrvan {
         }
 
         Flickable {
+            id: scorrimento
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentHeight: colonna.height + 2 * Misure.margine
             boundsBehavior: Flickable.StopAtBounds
+            IndicatoreScorrimento { vista: scorrimento }
 
             Column {
                 id: colonna

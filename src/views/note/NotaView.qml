@@ -13,7 +13,7 @@ PaginaOrvan {
         anchors.fill: parent
         schermata: root.schermata
 
-        Etichetta { text: "Titolo" }
+        EtichettaCampo { text: "Titolo" }
         // An area to type in while editing, the note's text as it reads otherwise.
         TextAreaSkinOrvan {
             objectName: "titoloNota"
@@ -23,7 +23,7 @@ PaginaOrvan {
             text: root.schermata.titoloNota
             onTextChanged: if (text !== root.schermata.titoloNota) root.schermata.titoloNota = text
         }
-        Etichetta { text: "Testo" }
+        EtichettaCampo { text: "Testo" }
         TextAreaSkinOrvan {
             objectName: "testo"
             tipoSkin: root.schermata.inModifica ? StatoSkinTesto.TextArea : StatoSkinTesto.TextAreaLight
@@ -35,9 +35,4 @@ PaginaOrvan {
         }
     }
 
-    component Etichetta: Label {
-        color: Colors.coloreLabel
-        font.pixelSize: Misure.medLabelSize
-        textFormat: Text.PlainText
-    }
 }

@@ -25,10 +25,10 @@ Item {
             y: Misure.margine
             width: parent.width - Misure.margine * 2
             columns: 2
-            columnSpacing: Misure.doublePadding
+            columnSpacing: Misure.margine
             rowSpacing: Misure.padding
 
-            Etichetta { text: "Classe" }
+            EtichettaCampo { text: "Classe" }
             TextInputSkinOrvan {
                 id: classe
                 objectName: "classe"
@@ -36,7 +36,7 @@ Item {
                 readOnly: true
                 text: root.pannello.classe
             }
-            Etichetta { text: "Numero" }
+            EtichettaCampo { text: "Numero" }
             TextInputSkinOrvan {
                 id: numero
                 objectName: "numero"
@@ -46,7 +46,7 @@ Item {
                 text: root.pannello.numero
                 onTextEdited: root.pannello.numero = text
             }
-            Etichetta { text: "Anno" }
+            EtichettaCampo { text: "Anno" }
             TextInputSkinOrvan {
                 objectName: "anno"
                 Layout.fillWidth: true
@@ -55,7 +55,7 @@ Item {
                 text: root.pannello.anno
                 onTextEdited: root.pannello.anno = text
             }
-            Etichetta { text: "Serie" }
+            EtichettaCampo { text: "Serie" }
             TextInputCapitalOrvan {
                 objectName: "serie"
                 Layout.fillWidth: true
@@ -63,24 +63,25 @@ Item {
                 text: root.pannello.serie
                 onTextEdited: root.pannello.serie = text
             }
-            Etichetta { text: "Oggetto" }
+            EtichettaCampo { text: "Oggetto" }
             TextInputCapitalOrvan {
                 objectName: "oggetto"
                 Layout.fillWidth: true
                 text: root.pannello.oggetto
                 onTextEdited: root.pannello.oggetto = text
             }
-            Etichetta { text: "Stato" }
+            EtichettaCampo { text: "Stato" }
             Campo {
                 id: statoPratica
                 objectName: "statoPratica"
                 text: root.pannello.statoPratica
                 onToccato: root.pannello.apriStati(statoPratica)
             }
-            Etichetta { text: "Creata il" }
+            EtichettaCampo { text: "Creata il" }
             Campo {
                 id: dataCreazione
                 objectName: "dataCreazione"
+                segno: SegnoScelta.Tipo.Data
                 text: root.pannello.dataCreazione
                 onToccato: {
                     pickerCreazione.dati.dataSelezionata = root.pannello.dataSelezionata
@@ -96,38 +97,44 @@ Item {
                 color: Colors.coloreForeground
             }
 
-            Etichetta { text: "Fase" }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Misure.padding
-                ButtonSkinOrvan {
+            EtichettaCampo { text: "Fase" }
+            // The phase's + and − go under it when the three do not fit in a row.
+            CampoConAzioni {
+                campo: btnFase
+                azioni: azioniFase
+                // Opens the phases' list: a field with its mark, unlike + and −.
+                CampoScelta {
                     id: btnFase
                     objectName: "btnFase"
-                    Layout.fillWidth: true
                     text: root.pannello.btnFase
-                    onClicked: root.pannello.scegliFase(btnFase)
+                    onToccato: root.pannello.scegliFase(btnFase)
                 }
-                ButtonSkinOrvan {
-                    id: btnNuovaFase
-                    objectName: "btnNuovaFase"
-                    Layout.preferredWidth: Misure.buttonHeight
-                    text: "+"
-                    font.pixelSize: Misure.bigLabelSize
-                    onClicked: root.pannello.nuovaFase()
-                }
-                ButtonSkinOrvan {
-                    objectName: "btnEliminaFase"
-                    visible: root.pannello.eliminaFaseVisibile
-                    Layout.preferredWidth: Misure.buttonHeight
-                    text: "−"
-                    font.pixelSize: Misure.bigLabelSize
-                    onClicked: root.pannello.eliminaFase()
+                Row {
+                    id: azioniFase
+                    spacing: Misure.padding
+                    ButtonSkinOrvan {
+                        id: btnNuovaFase
+                        objectName: "btnNuovaFase"
+                        width: Misure.buttonHeight
+                        text: "+"
+                        font.pixelSize: Misure.bigLabelSize
+                        onClicked: root.pannello.nuovaFase()
+                    }
+                    ButtonSkinOrvan {
+                        objectName: "btnEliminaFase"
+                        visible: root.pannello.eliminaFaseVisibile
+                        width: Misure.buttonHeight
+                        text: "−"
+                        font.pixelSize: Misure.bigLabelSize
+                        onClicked: root.pannello.eliminaFase()
+                    }
                 }
             }
-            Etichetta { text: "Inizio fase" }
+            EtichettaCampo { text: "Inizio fase" }
             Campo {
                 id: dataInizioFase
                 objectName: "dataInizioFase"
+                segno: SegnoScelta.Tipo.Data
                 enabled: root.pannello.faseSelezionata
                 text: root.pannello.dataInizioFase
                 onToccato: {
@@ -136,7 +143,7 @@ Item {
                     pickerInizio.dati.open(dataInizioFase, true)
                 }
             }
-            Etichetta { text: "N. ruolo" }
+            EtichettaCampo { text: "N. ruolo" }
             TextInputSkinOrvan {
                 objectName: "numeroRuolo"
                 Layout.fillWidth: true
@@ -145,7 +152,7 @@ Item {
                 text: root.pannello.numeroRuolo
                 onTextEdited: root.pannello.numeroRuolo = text
             }
-            Etichetta { text: "Anno ruolo" }
+            EtichettaCampo { text: "Anno ruolo" }
             TextInputSkinOrvan {
                 objectName: "annoRuolo"
                 Layout.fillWidth: true
@@ -154,7 +161,7 @@ Item {
                 text: root.pannello.annoRuolo
                 onTextEdited: root.pannello.annoRuolo = text
             }
-            Etichetta { text: "Autorità" }
+            EtichettaCampo { text: "Autorità" }
             Campo {
                 id: autorita
                 objectName: "autorita"
@@ -162,7 +169,7 @@ Item {
                 text: root.pannello.autorita
                 onToccato: root.pannello.apriAutorita()
             }
-            Etichetta { text: "Luogo" }
+            EtichettaCampo { text: "Luogo" }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Misure.padding
@@ -191,12 +198,14 @@ Item {
         logica: root.pannello.calloutStati
         ancora: statoPratica
         modello: root.pannello.stati
+        scelta: root.pannello.indiceStato
         onScelto: indice => root.pannello.sceltaStato(indice)
     }
     ListaCallout {
         logica: root.pannello.calloutFasi
         ancora: btnFase
         modello: root.pannello.fasi
+        scelta: root.pannello.indiceFase
         onScelto: indice => root.pannello.sceltaFase(indice)
     }
     ListaCallout {
@@ -209,22 +218,28 @@ Item {
     }
     // The platform's plain drop-down, in the look of the others: it opens
     // on the side of the field where its rows fit.
+    // Unlike the other panels it leaves the Back key to the screen, which
+    // then asks whether to save, as at any other time.
     TendinaOrvan {
         objectName: "calloutAutorita"
         puntato: autorita
         modal: true
+        focus: false
+        closePolicy: Popup.CloseOnPressOutside
         visible: root.pannello.autoritaAperta
         onClosed: root.pannello.chiudiAutorita()
         contentItem: ListaTendina { // qmllint disable deferred-property-id
             id: listaAutorita
             objectName: "listaAutorita"
             model: root.pannello.tipiAutorita
+            scelta: root.pannello.indiceAutorita
             delegate: IconItemRendererOrvan {
                 id: rigaAutorita
                 palette.text: Colors.coloreLabel
                 required property int index
                 required etichetta
                 allineamento: Text.AlignHCenter
+                sceltaCorrente: rigaAutorita.index === listaAutorita.scelta
                 onClicked: root.pannello.sceltaAutorita(rigaAutorita.index)
             }
         }
@@ -252,21 +267,8 @@ Item {
         }
     }
 
-    component Etichetta: Label {
-        color: Colors.coloreLabel
-        font.pixelSize: Misure.medLabelSize
-        textFormat: Text.PlainText
-    }
-    // A field filled by its drop-down or picker only: a tap opens it.
-    component Campo: TextInputSkinOrvan {
-        id: campo
-        signal toccato()
+    // A field filled by its list or picker only: a tap opens it.
+    component Campo: CampoScelta {
         Layout.fillWidth: true
-        readOnly: true
-        modificabile: enabled
-        MouseArea {
-            anchors.fill: parent
-            onClicked: campo.toccato()
-        }
     }
 }

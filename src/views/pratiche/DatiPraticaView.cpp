@@ -69,6 +69,23 @@ ListaDBObject *DatiPraticaView::getModelloFasi() const
     return fasi ? fasi.get() : nullptr;
 }
 
+int DatiPraticaView::getIndiceFase() const
+{
+    const auto fasi = PraticaUtil::getFasi();
+    const auto fase = PraticaUtil::getFaseSelezionata();
+    return fasi && fase ? fasi->indexOf(fase.get()) : -1;
+}
+
+int DatiPraticaView::getIndiceAutorita() const
+{
+    if (!m_autoritaSelezionata)
+        return -1;
+    for (int i = 0; i < m_autorita->size(); ++i)
+        if (const auto a = m_autorita->get<Autorita>(i); a && a->getId() == m_autoritaSelezionata->getId())
+            return i;
+    return -1;
+}
+
 bool DatiPraticaView::hasFaseSelezionata() const
 {
     return PraticaUtil::getFaseSelezionata() != nullptr;

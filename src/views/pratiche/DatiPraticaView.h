@@ -42,8 +42,13 @@ class DatiPraticaView : public QObject
     Q_PROPERTY(bool faseSelezionata READ hasFaseSelezionata NOTIFY campiCambiati)
     Q_PROPERTY(bool eliminaFaseVisibile READ isEliminaFaseVisibile CONSTANT)
     Q_PROPERTY(QStringList stati READ getStati CONSTANT)
+    Q_PROPERTY(int indiceStato READ getIndiceStato NOTIFY campiCambiati)
     Q_PROPERTY(ListaDBObject *fasi READ getModelloFasi NOTIFY campiCambiati)
     Q_PROPERTY(ListaDBObject *tipiAutorita READ getModelloAutorita CONSTANT)
+    // The rows of the phases' and the authorities' drop-downs that show the
+    // current choice (-1: none), which they open on and mark.
+    Q_PROPERTY(int indiceFase READ getIndiceFase NOTIFY campiCambiati)
+    Q_PROPERTY(int indiceAutorita READ getIndiceAutorita NOTIFY autoritaApertaCambiata)
     Q_PROPERTY(CalloutModal *calloutStati READ getCalloutStati CONSTANT)
     Q_PROPERTY(CalloutModal *calloutFasi READ getCalloutFasi CONSTANT)
     Q_PROPERTY(CalloutNuovaFase *calloutNuovaFase READ getCalloutNuovaFase CONSTANT)
@@ -89,8 +94,11 @@ public:
     [[nodiscard]] bool hasFaseSelezionata() const;
     [[nodiscard]] bool isEliminaFaseVisibile() const { return m_eliminaFaseVisibile; }
     [[nodiscard]] QStringList getStati() const { return m_stati; }
+    [[nodiscard]] int getIndiceStato() const { return int(m_stati.indexOf(m_stato)); }
     [[nodiscard]] ListaDBObject *getModelloFasi() const;
     [[nodiscard]] ListaDBObject *getModelloAutorita() const { return m_autorita.get(); }
+    [[nodiscard]] int getIndiceFase() const;
+    [[nodiscard]] int getIndiceAutorita() const;
     [[nodiscard]] CalloutModal *getCalloutStati() const { return m_calloutStati; }
     [[nodiscard]] CalloutModal *getCalloutFasi() const { return m_calloutFasi; }
     [[nodiscard]] CalloutNuovaFase *getCalloutNuovaFase() const { return m_calloutNuovaFase; }

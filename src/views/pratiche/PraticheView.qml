@@ -44,6 +44,7 @@ PaginaOrvan {
                 palette.text: Colors.coloreLabel
                 required property int index
                 required etichetta
+                required coda
                 primaRiga: index === 0
                 onClicked: root.schermata.apri(riga.index)
             }

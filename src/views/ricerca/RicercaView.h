@@ -21,6 +21,8 @@ class RicercaView : public Schermata
     ORVAN_DAL_CPP
     Q_PROPERTY(ListaDBObject *risultati READ getModelloRisultati CONSTANT)
     Q_PROPERTY(QStringList categorie READ getCategorie CONSTANT)
+    // The row of the current choice in its drop-down (-1: none), which it opens on and marks.
+    Q_PROPERTY(int indiceCategoria READ getIndiceCategoria NOTIFY categoriaCambiata)
     // The category button's label: the list the search shows.
     Q_PROPERTY(QString categoria READ getCategoria NOTIFY categoriaCambiata)
     Q_PROPERTY(CalloutModal *calloutCategorie READ getCalloutCategorie CONSTANT)
@@ -39,6 +41,7 @@ public:
     [[nodiscard]] std::shared_ptr<ListaDBObject> getRisultati() const { return m_risultati; }
     [[nodiscard]] QStringList getCategorie() const { return {TUTTI, EVENTI, CONTATTI, PRATICHE}; }
     [[nodiscard]] QString getCategoria() const { return m_categoria; }
+    [[nodiscard]] int getIndiceCategoria() const { return int(getCategorie().indexOf(m_categoria)); }
     [[nodiscard]] CalloutModal *getCalloutCategorie() const { return m_calloutCategorie; }
     [[nodiscard]] static QUrl getIconaCerca();
 

@@ -23,11 +23,13 @@ PaginaOrvan {
             Layout.fillWidth: true
             Layout.margins: Misure.margine
             spacing: Misure.doublePadding
-            ButtonSkinOrvan {
+            // Which records to search: a choice, drawn as a field with its mark.
+            CampoScelta {
                 id: btnMostra
                 objectName: "btnMostra"
+                Layout.preferredWidth: larghezzaMinima
                 text: root.schermata.categoria
-                onClicked: root.schermata.apriCategorie(btnMostra)
+                onToccato: root.schermata.apriCategorie(btnMostra)
             }
             TextInputSkinOrvan {
                 id: testoRicerca
@@ -54,6 +56,7 @@ PaginaOrvan {
                 palette.text: Colors.coloreLabel
                 required property int index
                 required etichetta
+                required coda
                 primaRiga: index === 0
                 onClicked: root.schermata.apri(riga.index)
             }
@@ -65,8 +68,10 @@ PaginaOrvan {
         logica: root.schermata.calloutCategorie
         ancora: btnMostra
         contentItem: ListaTendina { // qmllint disable deferred-property-id
+            id: listaCategorie
             objectName: "listaCategorie"
             model: root.schermata.categorie
+            scelta: root.schermata.indiceCategoria
             delegate: IconItemRendererOrvan {
                 id: categoria
                 palette.text: Colors.coloreLabel
@@ -75,6 +80,7 @@ PaginaOrvan {
                 etichetta: modelData
                 allineamento: Text.AlignHCenter
                 primaRiga: index === 0
+                sceltaCorrente: categoria.index === listaCategorie.scelta
                 onClicked: root.schermata.scegliCategoria(categoria.index)
             }
         }
