@@ -50,8 +50,6 @@ public:
 
     explicit Contatto(QObject *parent = nullptr);
 
-    void inizializza() override;
-
     // Which municipality field the next pick fills; class-wide, so that it
     // outlives this screen while the municipality list is shown.
     [[nodiscard]] static QString getComuneDaSelezionare();
@@ -88,6 +86,7 @@ signals:
     void campiCambiati();
 
 protected:
+    void apri() override;
     void abilitaCampi() override;
     void riempiCampi() override;
     void salvaCampi() override;
