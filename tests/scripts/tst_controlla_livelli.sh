@@ -91,6 +91,9 @@ caso "file senza estensione raggiunto attraverso un header" \
   'database/righe:1: %:include "Navigatore.h": dati non può includere cornice' \
   database/righe '%:include "Navigatore.h"' database/Righe.h '#include "righe"' \
   database/Resolver.cpp '#include "database/Righe.h"'
+caso "header generato delle schermate dal controllo" \
+  'control/Agenda.cpp:2: #include "views/common/NomiSchermate.h": controllo non può includere schermate' \
+  control/Agenda.cpp '#include "views/common/NomiSchermate.h"'
 # renderers/ sits with the skins: above control, below the screens.
 caso "renderers/ dal controllo" \
   'control/Agenda.cpp:2: #include "renderers/ListaAppuntamentiViewInnerClass0.h": controllo non può includere componenti' \
