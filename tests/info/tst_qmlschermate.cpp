@@ -98,6 +98,10 @@ private slots:
         QVERIFY(mostra(std::make_unique<ImpostazioniAgendaView>(),
                        QStringLiteral("qrc:/qt/qml/Orvan/views/impostazioni/ImpostazioniAgendaView.qml")));
         auto *v = static_cast<ImpostazioniAgendaView *>(schermata.get());
+        // The settings stand 3 px apart, one under the other.
+        const QQuickItem *mensile = banco.trova("vistaMensile");
+        const QQuickItem *elenco = banco.trova("vistaElenco");
+        QCOMPARE(elenco->y() - (mensile->y() + mensile->height()), 3.0);
         QVERIFY(banco.trova("vistaMensile")->property("checked").toBool());
         banco.clicca(banco.trova("vistaElenco"));
         QCOMPARE(Preferenze::getPreferenzaString(Definizioni::VISUALIZZA_VISTA_MENSILE), QStringLiteral("0"));
