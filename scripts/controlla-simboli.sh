@@ -123,7 +123,11 @@ awk -v mappa="$mappa" -v oggetti="$oggetti" -v simboli="$lavoro/simboli" -v nomi
     }
     close(oggetti)
     if (sorgenti == "") { errore(oggetti ": manca la riga sorgenti"); exit 2 }
-    if (moc != "") leggiMoc()
+    # Without its classes the meta-object code would count in no layer.
+    if (oggettoMoc != "") {
+      if (moc != "") leggiMoc()
+      if (!length(classeFile)) { errore(oggettoMoc ": nessuna classe letta dal codice di moc (" moc ")"); exit 2 }
+    }
     # Each object's layer and the source it is shown by.
     while ((getline riga < oggetti) > 0) {
       split(riga, campi, " ")
