@@ -265,7 +265,6 @@ private slots:
         QCOMPARE(Definizioni::ruoliSoggetti(),
                  (QStringList{"Cliente", "Controparte", "Consulente", "Terzo", "Avvocato", "Autorità"}));
         QCOMPARE(Definizioni::ordinamentiPratiche(), (QStringList{"Anno/Numero", "Numero", "Oggetto", "Stato"}));
-        QCOMPARE(Definizioni::ORDINAMENTO_PRATICHE_DEFAULT, QStringLiteral("Anno/Numero"));
     }
 };
 

@@ -21,37 +21,7 @@ class TestColors : public QObject
 private slots:
     void init() { ambiente.azzera(); }
 
-    void costanti_data()
-    {
-        QTest::addColumn<quint32>("valore");
-        QTest::addColumn<quint32>("atteso");
-        QTest::newRow("white") << Colors::COLOR_WHITE << 0xFFFFFFu;
-        QTest::newRow("light grey") << Colors::COLOR_LIGHT_GREY << 0xDDDDDDu;
-        QTest::newRow("medium grey") << Colors::COLOR_MEDIUM_GREY << 0x919191u;
-        QTest::newRow("dark grey") << Colors::COLOR_DARK_GREY << 0x282828u;
-        QTest::newRow("black is not 0") << Colors::COLOR_BLACK << 0x020202u;
-        QTest::newRow("dark blue") << Colors::COLOR_DARK_BLUE << 0x000D47u;
-        QTest::newRow("blue") << Colors::COLOR_BLUE << 0x00A8FFu;
-        QTest::newRow("cyan") << Colors::COLOR_CYAN << 0x00FFD2u;
-        QTest::newRow("green") << Colors::COLOR_GREEN << 0x06FF00u;
-        QTest::newRow("yellow") << Colors::COLOR_YELLOW << 0xFCFF00u;
-        QTest::newRow("orange") << Colors::COLOR_ORANGE << 0xFE9C0Au;
-        QTest::newRow("beige") << Colors::COLOR_BEIGE << 0xFFDFA8u;
-        QTest::newRow("light beige") << Colors::COLOR_LIGHT_BEIGE << 0xFFF094u;
-        QTest::newRow("red") << Colors::COLOR_RED << 0xFF1F1Fu;
-        QTest::newRow("light red") << Colors::COLOR_LIGHT_RED << 0xE72336u;
-        QTest::newRow("pink") << Colors::COLOR_PINK << 0xFFA8C1u;
-        QTest::newRow("purple") << Colors::COLOR_PURPLE << 0xFD3DEDu;
-        QTest::newRow("bordeaux") << Colors::COLOR_BORDEAUX << 0x520300u;
-    }
-
-    void costanti()
-    {
-        QFETCH(quint32, valore);
-        QFETCH(quint32, atteso);
-        QCOMPARE(valore, atteso);
-    }
-
+    // The colours as the pickers offer them, each by its value.
     void tavolozze_data()
     {
         QTest::addColumn<QList<quint32>>("tavolozza");

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The layer check (scripts/controlla-livelli.sh): clean on the tree as it is,
-# and on a scratch copy of the tree it must report each include or QML use
-# that reaches up or out of the layers, and only those.
+# and on a scratch copy of the tree it must report each include, QML use or
+# URL that reaches up or out of the layers, and only those.
 # Usage: tst_controlla_livelli.sh ROOT   (the project's root)
 set -uo pipefail
 radice=$(cd "${1:?root of the project}" && pwd)
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
 falliti=0
+# shellcheck source=giudizio.sh
+source "$(dirname "$0")/giudizio.sh"
 
 # The tree as it is: nothing to report.
 if ! uscita=$(bash "$radice/scripts/controlla-livelli.sh" 2>&1); then
@@ -24,7 +26,7 @@ caso() {
   shift 2
   rm -rf "$copia"
   mkdir -p "$copia/scripts" "$copia/cmake"
-  cp "$radice/scripts/controlla-livelli.sh" "$copia/scripts/"
+  cp "$radice/scripts/controlla-livelli.sh" "$radice/scripts/livelli.awk" "$copia/scripts/"
   cp "$radice/cmake/Livelli.txt" "$copia/cmake/"
   cp -r "$radice/src" "$copia/src"
   while [ $# -ge 2 ]; do
@@ -41,19 +43,7 @@ caso() {
   done
   local uscita esito=0
   uscita=$(bash "$copia/scripts/controlla-livelli.sh" 2>&1) || esito=$?
-  if [ -z "$atteso" ]; then
-    if [ "$esito" -ne 0 ] || [ -n "$uscita" ]; then
-      printf 'FAIL: %s: doveva passare (uscita %d)\n%s\n' "$tag" "$esito" "$uscita"
-      falliti=$((falliti + 1))
-    else
-      printf 'PASS: %s\n' "$tag"
-    fi
-  elif [ "$esito" -ne 1 ] || ! grep -qxF -- "$atteso" <<<"$uscita"; then
-    printf 'FAIL: %s: atteso, con uscita 1:\n  %s\nottenuto (uscita %d):\n%s\n' "$tag" "$atteso" "$esito" "$uscita"
-    falliti=$((falliti + 1))
-  else
-    printf 'PASS: %s\n' "$tag"
-  fi
+  giudica "$tag" "$atteso" "$esito" "$uscita"
 }
 
 # Includes that reach a higher layer, in every spelling.
@@ -69,6 +59,41 @@ caso "../ in mezzo al percorso" \
 caso "un file della cornice da una schermata" \
   'views/EulaView.cpp:2: #include "Navigatore.h": schermate non può includere cornice' \
   views/EulaView.cpp '#include "Navigatore.h"'
+caso "../ in parentesi angolari" \
+  'objects/Nota.cpp:2: #include <common/../views/common/Schermata.h>: dati non può includere schermate' \
+  objects/Nota.cpp '#include <common/../views/common/Schermata.h>'
+# The directive as the preprocessor reads it: spaces, the digraph "%:",
+# comments and line splices, include_next.
+caso "spazi fra # e include" \
+  'objects/Nota.cpp:2: #  include "../views/common/Schermata.h": dati non può includere schermate' \
+  objects/Nota.cpp '#  include "../views/common/Schermata.h"'
+caso "digrafo %:" \
+  'objects/Nota.cpp:2: %:include "../views/common/Schermata.h": dati non può includere schermate' \
+  objects/Nota.cpp '%:include "../views/common/Schermata.h"'
+caso "digrafo con spazi, parentesi angolari" \
+  'objects/Nota.cpp:2: %:  include <views/common/Schermata.h>: dati non può includere schermate' \
+  objects/Nota.cpp '  %:  include <views/common/Schermata.h>'
+caso "commento fra # e include" \
+  'objects/Nota.cpp:2: #/* */include "views/common/Schermata.h": dati non può includere schermate' \
+  objects/Nota.cpp '#/* */include "views/common/Schermata.h"'
+caso "direttiva spezzata su due righe" \
+  'objects/Nota.cpp:2: #include "views/common/Schermata.h": dati non può includere schermate' \
+  objects/Nota.cpp $'#inc\\\nlude "views/common/Schermata.h"'
+caso "include_next" \
+  'objects/Nota.cpp:2: #include_next <views/common/Schermata.h>: dati non può includere schermate' \
+  objects/Nota.cpp '#include_next <views/common/Schermata.h>'
+# Whatever its name, a file an include reaches is read as C++, its own
+# includes resolved from its folder.
+caso ".def incluso da un .cpp" \
+  'database/Righe.def:1: #include "../views/common/Schermata.h": dati non può includere schermate' \
+  database/Righe.def '#include "../views/common/Schermata.h"' database/Resolver.cpp '#include "Righe.def"'
+caso "file senza estensione raggiunto attraverso un header" \
+  'database/righe:1: %:include "Navigatore.h": dati non può includere cornice' \
+  database/righe '%:include "Navigatore.h"' database/Righe.h '#include "righe"' \
+  database/Resolver.cpp '#include "database/Righe.h"'
+caso "header generato delle schermate dal controllo" \
+  'control/Agenda.cpp:2: #include "views/common/NomiSchermate.h": controllo non può includere schermate' \
+  control/Agenda.cpp '#include "views/common/NomiSchermate.h"'
 # renderers/ sits with the skins: above control, below the screens.
 caso "renderers/ dal controllo" \
   'control/Agenda.cpp:2: #include "renderers/ListaAppuntamentiViewInnerClass0.h": controllo non può includere componenti' \
@@ -109,6 +134,45 @@ caso "QML: un componente usa la cornice" \
   'skins/AreaTesto.qml:2: App: componenti non può usare cornice (Orvan.h)' \
   skins/AreaTesto.qml '    readonly property color sfondo: App.coloreSfondo'
 
+# The module's types through an alias of its import.
+caso "QML: un tipo delle schermate dietro l'alias del modulo" \
+  "skins/AreaTesto.qml:3: O.SchermataLista: componenti non può usare schermate (views/common/SchermataLista.h)" \
+  skins/AreaTesto.qml $'import Orvan as O\n    property O.SchermataLista schermata: null'
+caso "QML: una pagina come oggetto, alias con versione" \
+  "renderers/SoggettoPraticaItemRenderer.qml:3: Moduli.PraticheView: componenti non può usare schermate (views/pratiche/PraticheView.qml)" \
+  renderers/SoggettoPraticaItemRenderer.qml $'import Orvan 1.0 as Moduli\n    Moduli.PraticheView { }'
+# Pages and folders named by URL or path.
+caso "QML: Loader su una pagina per URL" \
+  'skins/AreaTesto.qml:2: "qrc:/qt/qml/Orvan/views/pratiche/PraticaView.qml": componenti non può nominare schermate (views/pratiche/PraticaView.qml)' \
+  skins/AreaTesto.qml '    Loader { source: "qrc:/qt/qml/Orvan/views/pratiche/PraticaView.qml" }'
+caso "QML: Qt.resolvedUrl relativo al file" \
+  'skins/AreaTesto.qml:2: "../views/note/NotaView.qml": componenti non può nominare schermate (views/note/NotaView.qml)' \
+  skins/AreaTesto.qml '    readonly property url pagina: Qt.resolvedUrl("../views/note/NotaView.qml")'
+caso "QML: un Component dato per URL" \
+  'skins/AreaTesto.qml:2: "qrc:///qt/qml/Orvan/views/common/ElencoLista.qml": componenti non può nominare schermate (views/common/ElencoLista.qml)' \
+  skins/AreaTesto.qml "    Component.onCompleted: Qt.createComponent('qrc:///qt/qml/Orvan/views/common/ElencoLista.qml')"
+caso "QML: StackView.push di una pagina" \
+  'renderers/SoggettoPraticaItemRenderer.qml:2: "../views/pratiche/PraticheView.qml": componenti non può nominare schermate (views/pratiche/PraticheView.qml)' \
+  renderers/SoggettoPraticaItemRenderer.qml '    function apri(stack) { stack.push("../views/pratiche/PraticheView.qml") }'
+caso "QML: la finestra della cornice per URL" \
+  'skins/AreaTesto.qml:2: "qrc:/qt/qml/Orvan/qml/Main.qml": componenti non può nominare cornice (qml/Main.qml)' \
+  skins/AreaTesto.qml '    readonly property string finestra: "qrc:/qt/qml/Orvan/qml/Main.qml"'
+caso "QML: la cartella delle schermate in un URL composto" \
+  'skins/AreaTesto.qml:2: "qrc:/qt/qml/Orvan/views/": componenti non può nominare schermate (views/)' \
+  skins/AreaTesto.qml '    function pagina(nome) { return "qrc:/qt/qml/Orvan/views/" + nome + ".qml" }'
+caso "QML: import di una cartella delle schermate" \
+  'skins/AreaTesto.qml:2: "../views/common": componenti non può nominare schermate (views/common/)' \
+  skins/AreaTesto.qml 'import "../views/common"'
+caso "C++: URL di una pagina dal controllo" \
+  'control/Agenda.cpp:2: "qrc:/qt/qml/Orvan/views/agenda/AppuntamentoView.qml": controllo non può nominare schermate (views/agenda/AppuntamentoView.qml)' \
+  control/Agenda.cpp 'static const QUrl PAGINA(QStringLiteral("qrc:/qt/qml/Orvan/views/agenda/AppuntamentoView.qml"));'
+caso "C++: percorso del modulo da un componente" \
+  'skins/HelperButtons.cpp:2: "views/common/ElencoLista.qml": componenti non può nominare schermate (views/common/ElencoLista.qml)' \
+  skins/HelperButtons.cpp 'static const char *const PAGINA = "views/common/ElencoLista.qml";'
+caso "C++: risorsa con :/" \
+  'objects/Nota.cpp:2: ":/qt/qml/Orvan/views/note/NoteView.qml": dati non può nominare schermate (views/note/NoteView.qml)' \
+  objects/Nota.cpp 'static const char *const PAGINA = u8":/qt/qml/Orvan/views/note/NoteView.qml";'
+
 # Sound includes and uses the check must let through.
 caso "nome nudo di un file della stessa cartella" "" \
   views/agenda/AgendaMeseView.cpp '#include "ListaAppuntamentiView.h"'
@@ -117,5 +181,16 @@ caso "header di sistema e generati" "" \
   objects/Nota.cpp '#include <memory>' objects/Nota.cpp '#include "ImpostazioniBuild.h"'
 caso "QML: nomi in un commento e in un testo" "" \
   skins/AreaTesto.qml '    // PraticheView "GroupListaVuota" /* App */'
+
+caso "include di un livello inferiore da un .def raggiunto" "" \
+  database/Righe.def '#include "common/Log.h"' database/Resolver.cpp '#include "Righe.def"'
+caso "QML: un membro dopo un punto e un alias di un altro modulo" "" \
+  skins/AreaTesto.qml $'    readonly property var x: parent.PraticheView\n    T.Control { }'
+caso "QML: URL del proprio livello e degli asset" "" \
+  skins/AreaTesto.qml $'    Loader { source: "qrc:/qt/qml/Orvan/skins/PopUpSkin.qml" }\n    Image { source: "qrc:/assets/icons/low/delete1.png" }'
+caso "QML: una schermata nomina un'altra pagina" "" \
+  views/note/NoteView.qml '    readonly property url nota: "qrc:/qt/qml/Orvan/views/note/NotaView.qml"'
+caso "C++: parole, commenti e testi grezzi" "" \
+  control/Agenda.cpp $'const QString A = QStringLiteral("sync"); // "views/common/ElencoLista.qml"\nconst char *T = R"x(\n#include "views/common/Schermata.h"\n"qrc:/qt/qml/Orvan/views/")x";\nconst int N = 1\'000; /* "views/" */'
 
 [ "$falliti" -eq 0 ]

@@ -60,6 +60,57 @@ const QString APP = QStringLiteral("http://app.prova/");
 // 5 March 2024, 14:07:09.250 in Rome (CET, UTC+1).
 constexpr qint64 ADESSO = 1709644029250;
 
+// Every page the app records, with the name the statistics server receives.
+void righePagine()
+{
+    QTest::addColumn<QString>("costante");
+    QTest::addColumn<QString>("atteso");
+    const QList<QPair<QString, QString>> tabella = {
+        {Stats::APERTURA_PROGRAMMA, "programma/apertura"},
+        {Stats::USCITA, "programma/uscita"},
+        {Stats::LOGIN, "programma/login"},
+        {Stats::AGENDA, "agenda/apertura"},
+        {Stats::AGENDA_MESE, "agenda/mese"},
+        {Stats::AGENDA_ELENCO, "agenda/elenco"},
+        {Stats::NUOVO_APPUNTAMENTO, "agenda/nuovo_appuntamento"},
+        {Stats::TIPO_APPUNTAMENTO, "agenda/tipo_appuntamento/"},
+        {Stats::ASSOCIA_PRATICA, "agenda/associa_pratica_ad_appuntamento"},
+        {Stats::ASSOCIA_LUOGO, "agenda/associa_luogo_ad_appuntamento"},
+        {Stats::RINVIA, "agenda/rinvia_appuntamento"},
+        {Stats::CONTATTI, "contatti/contatti_apertura"},
+        {Stats::NUOVO_CONTATTO, "contatti/nuovo_contatto"},
+        {Stats::CHIAMA_CONTATTO, "contatti/chiama_contatto"},
+        {Stats::SMS_CONTATTO, "contatti/sms_contatto"},
+        {Stats::MAIL_CONTATTO, "contatti/mail_contatto"},
+        {Stats::PRATICHE, "pratica/apertura"},
+        {Stats::NUOVA_PRATICA, "pratica/nuova_pratica"},
+        {Stats::CLASSE_PRATICA, "pratica/classe/"},
+        {Stats::NUOVA_FASE, "pratica/nuova_fase"},
+        {Stats::NUOVO_EVENTO, "pratica/nuovo_evento"},
+        {Stats::AGGIUNGI_CONTATTO_PRATICA, "pratica/aggiungi_contatto"},
+        {Stats::RICERCA, "ricerca/apertura"},
+        {Stats::RICERCA_RICERCA, "ricerca/ricerca"},
+        {Stats::CONTRIBUTO_UNIFICATO, "calcoli/contributo_unificato"},
+        {Stats::TARIFFE_2014, "calcoli/tariffe_2014"},
+        {Stats::NOTE, "note/apertura"},
+        {Stats::NUOVA_NOTA, "note/nuova_nota"},
+        {Stats::SYNC, "sync/apertura"},
+        {Stats::SINCRONIZZA, "sync/sincronizza"},
+        {Stats::CIFRATURA, "cifratura/apertura"},
+        {Stats::CREA_PASSWORD, "cifratura/crea_password"},
+        {Stats::COMUNI, "strumenti/comuni_apertura"},
+        {Stats::TEMI, "strumenti/temi_apertura"},
+        {Stats::IMPOSTAZIONI, "strumenti/impostazioni_apertura"},
+        {Stats::BACKUP, "strumenti/backup_apertura"},
+        {Stats::IMPOSTAZIONI_VISTA_MENSILE, "impostazioni/agenda/vista_mensile"},
+        {Stats::IMPOSTAZIONI_VISTA_ELENCO, "impostazioni/agenda/vista_elenco"},
+        {Stats::IMPOSTAZIONI_COLORE_UDIENZE_MODIFICATO, "impostazioni/agenda/colore_udienze"},
+    };
+    QCOMPARE(tabella.size(), 39);
+    for (const auto &[c, a] : tabella)
+        QTest::newRow(qPrintable(a)) << c << a;
+}
+
 QString risoluzioneAttesa()
 {
     const QScreen *s = QGuiApplication::primaryScreen();
@@ -74,61 +125,10 @@ class TestStats : public QObject
     Ambiente ambiente;
 
 private slots:
-    void ogniPagina_data()
-    {
-        QTest::addColumn<QString>("costante");
-        QTest::addColumn<QString>("atteso");
-        const QList<QPair<QString, QString>> tabella = {
-            {Stats::APERTURA_PROGRAMMA, "programma/apertura"},
-            {Stats::USCITA, "programma/uscita"},
-            {Stats::LOGIN, "programma/login"},
-            {Stats::AGENDA, "agenda/apertura"},
-            {Stats::AGENDA_MESE, "agenda/mese"},
-            {Stats::AGENDA_ELENCO, "agenda/elenco"},
-            {Stats::NUOVO_APPUNTAMENTO, "agenda/nuovo_appuntamento"},
-            {Stats::TIPO_APPUNTAMENTO, "agenda/tipo_appuntamento/"},
-            {Stats::ASSOCIA_PRATICA, "agenda/associa_pratica_ad_appuntamento"},
-            {Stats::ASSOCIA_LUOGO, "agenda/associa_luogo_ad_appuntamento"},
-            {Stats::RINVIA, "agenda/rinvia_appuntamento"},
-            {Stats::CONTATTI, "contatti/contatti_apertura"},
-            {Stats::NUOVO_CONTATTO, "contatti/nuovo_contatto"},
-            {Stats::CHIAMA_CONTATTO, "contatti/chiama_contatto"},
-            {Stats::SMS_CONTATTO, "contatti/sms_contatto"},
-            {Stats::MAIL_CONTATTO, "contatti/mail_contatto"},
-            {Stats::PRATICHE, "pratica/apertura"},
-            {Stats::NUOVA_PRATICA, "pratica/nuova_pratica"},
-            {Stats::CLASSE_PRATICA, "pratica/classe/"},
-            {Stats::NUOVA_FASE, "pratica/nuova_fase"},
-            {Stats::NUOVO_EVENTO, "pratica/nuovo_evento"},
-            {Stats::AGGIUNGI_CONTATTO_PRATICA, "pratica/aggiungi_contatto"},
-            {Stats::RICERCA, "ricerca/apertura"},
-            {Stats::RICERCA_RICERCA, "ricerca/ricerca"},
-            {Stats::CONTRIBUTO_UNIFICATO, "calcoli/contributo_unificato"},
-            {Stats::TARIFFE_2014, "calcoli/tariffe_2014"},
-            {Stats::NOTE, "note/apertura"},
-            {Stats::NUOVA_NOTA, "note/nuova_nota"},
-            {Stats::SYNC, "sync/apertura"},
-            {Stats::SINCRONIZZA, "sync/sincronizza"},
-            {Stats::CIFRATURA, "cifratura/apertura"},
-            {Stats::CREA_PASSWORD, "cifratura/crea_password"},
-            {Stats::COMUNI, "strumenti/comuni_apertura"},
-            {Stats::TEMI, "strumenti/temi_apertura"},
-            {Stats::IMPOSTAZIONI, "strumenti/impostazioni_apertura"},
-            {Stats::BACKUP, "strumenti/backup_apertura"},
-            {Stats::IMPOSTAZIONI_VISTA_MENSILE, "impostazioni/agenda/vista_mensile"},
-            {Stats::IMPOSTAZIONI_VISTA_ELENCO, "impostazioni/agenda/vista_elenco"},
-            {Stats::IMPOSTAZIONI_COLORE_UDIENZE_MODIFICATO, "impostazioni/agenda/colore_udienze"},
-        };
-        QCOMPARE(tabella.size(), 39);
-        for (const auto &[c, a] : tabella)
-            QTest::newRow(qPrintable(a)) << c << a;
-    }
-
+    void ogniPagina_data() { righePagine(); }
     void ogniPagina()
     {
         QFETCH(QString, costante);
-        QFETCH(QString, atteso);
-        QCOMPARE(costante, atteso);
         QVERIFY(Stats::pagine().contains(costante));
         QVERIFY(Stats::isPaginaAmmessa(costante));
     }
@@ -273,6 +273,20 @@ private slots:
         for (const auto &[nome, valore] : attesi)
             QCOMPARE(q.queryItemValue(nome, QUrl::FullyDecoded), valore);
         QCOMPARE(GestoreStatistiche::getUUID(), QStringLiteral("8548220146250000"));
+    }
+
+    // Each page reaches the server under its own name.
+    void ogniPaginaArrivaAlServer_data() { righePagine(); }
+    void ogniPaginaArrivaAlServer()
+    {
+        QFETCH(QString, costante);
+        QFETCH(QString, atteso);
+        GestoreStatistiche::registra(costante);
+        const auto hit = colpi(1);
+        QCOMPARE(hit.size(), 1);
+        const QUrlQuery q = hit.constFirst().query();
+        QCOMPARE(q.queryItemValue(QStringLiteral("action_name"), QUrl::FullyDecoded), atteso);
+        QCOMPARE(q.queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded), APP + atteso);
     }
 
     void ilSecondoColpoContaLaVisita()

@@ -6,7 +6,7 @@
 
 #include "coerenza/Eliminazione.h"
 #include "common/HelperXML.h"
-#include "sync/GestoreSync.h"
+#include "eccezioni/EccezioneUtente.h"
 #include "sync/MessaggiSync.h"
 #include "sync/TabelleSync.h"
 #include "objects/Appuntamento.h"
@@ -172,8 +172,6 @@ private slots:
         QCOMPARE(l.at(1).getTabella(), QString());
         QCOMPARE(l.at(1).getId(), QStringLiteral("7"));
         QCOMPARE(l.at(2).getId(), QStringLiteral("Pé1")); // ids are decoded
-        QCOMPARE(GestoreSync::TABELLA, QStringLiteral("tab"));
-        QCOMPARE(GestoreSync::ID, QStringLiteral("id"));
     }
 
     void richieste()

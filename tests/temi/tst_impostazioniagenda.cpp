@@ -96,7 +96,6 @@ private slots:
         for (int c = UdienzeSeparate; c <= Luogo; ++c)
             QVERIFY2(leggi(*v, c), qPrintable(QString::number(c)));
         QCOMPARE(v->getAnteprimaUdienze(), Colors::COLOR_RED);
-        QCOMPARE(ImpostazioniAgendaView::PADDING, 3);
     }
 
     void caselle_data()

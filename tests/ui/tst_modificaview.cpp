@@ -25,39 +25,34 @@ public:
     QString titolo;
     QString testo;
 
-    void inizializza() override
-    {
-        ModificaView::inizializza();
-        auto &sel = NotaSelector::getInstance();
-        setSelector(&sel);
-        auto nota = std::dynamic_pointer_cast<Nota>(sel.getOggettoDaAprire());
-        if (!nota) {
-            nota = std::make_shared<Nota>();
-            sel.setOggettoDaAprire(nota);
-        }
-        setOggetto(nota);
-        setTitolo(QStringLiteral("Modifica Nota"));
-        setMessaggioElimina(QStringLiteral("Sei sicuro di voler eliminare la nota?"));
-        if (!nota->isSalvato())
-            abilitaCampi();
-        else
-            setEliminaVisibile(true);
-    }
-
 protected:
-    void abilitaCampi() override { getOggetto()->setApertoGUI(true); }
+    void apri() override
+    {
+        apriRecord(nota, NotaSelector::getInstance(), QStringLiteral("Sei sicuro di voler eliminare la nota?"));
+        setTitolo(QStringLiteral("Modifica Nota"));
+        setEliminaVisibile(nota->isSalvato());
+    }
+    void abilitaCampi() override { nota->setApertoGUI(true); }
     void riempiCampi() override
     {
-        auto n = std::static_pointer_cast<Nota>(getOggetto());
-        titolo = n->getTitolo();
-        testo = n->getTesto();
+        titolo = nota->getTitolo();
+        testo = nota->getTesto();
     }
     void salvaCampi() override
     {
-        auto n = std::static_pointer_cast<Nota>(getOggetto());
-        n->setTitolo(titolo);
-        n->setTesto(testo);
+        nota->setTitolo(titolo);
+        nota->setTesto(testo);
     }
+
+private:
+    std::shared_ptr<Nota> nota;
+};
+
+// An editor whose record cannot be opened.
+class EditorGuasto : public ModificaView
+{
+protected:
+    void apri() override { throw EccezioneUtente(QStringLiteral("La nota non si apre")); }
 };
 
 class ListaSottoEditor : public Schermata
@@ -230,6 +225,15 @@ private slots:
         QVERIFY(!editor()->isSalvato());
         editor()->esci();
         QCOMPARE(CodaPopUpSiNo::getInstance().getTesto(), QStringLiteral("Vuoi salvare le modifiche?"));
+    }
+
+    // The base runs each editor's start: what fails there reaches the user.
+    void avvioFallitoMostraIlMessaggio()
+    {
+        nav->registra(QStringLiteral("Guasto"), [] { return std::make_unique<EditorGuasto>(); });
+        nav->pushView(QStringLiteral("Guasto"));
+        QVERIFY(PopUpOk::getInstance().isAperto());
+        QCOMPARE(PopUpOk::getInstance().getTesto(), QStringLiteral("La nota non si apre"));
     }
 
     void pannelloApertoBloccaUscitaEIndietro_data()

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "testlib/Ambiente.h"
+#include "testlib/BancoQml.h"
 #include "testlib/RaccoltaAvvisi.h"
 #include "testlib/RegistroTest.h"
 #include "testlib/Rulli.h"
 
-#include "Dispositivo.h"
-#include "Orvan.h"
-#include "properties/Colors.h"
 #include "properties/Scale.h"
 #include "skins/HelperButtons.h"
 #include "skins/StatoSkinBottone.h"
@@ -18,7 +16,6 @@
 #include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -38,70 +35,23 @@ class TestComponentiQml : public QObject
 {
     Q_OBJECT
     Ambiente ambiente;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> finestra;
-    std::unique_ptr<QObject> radice;
-
-    QQuickItem *carica(const QByteArray &corpo)
-    {
-        QQmlComponent componente(engine.get());
-        componente.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Orvan\n" + corpo, QUrl(QStringLiteral("qrc:/prova.qml")));
-        radice.reset(componente.create());
-        if (!radice) {
-            RaccoltaAvvisi::avvisi() << componente.errorString();
-            return nullptr;
-        }
-        auto *item = qobject_cast<QQuickItem *>(radice.get());
-        if (item)
-            item->setParentItem(finestra->contentItem());
-        return item;
-    }
-    template<typename T = QQuickItem>
-    T *trova(const char *nome)
-    {
-        return radice ? radice->findChild<T *>(QLatin1String(nome)) : nullptr;
-    }
-    void clicca(QQuickItem *item)
-    {
-        QVERIFY(item);
-        QTest::mouseClick(finestra.get(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
-    }
+    BancoQml banco;
 
 private slots:
-    void initTestCase()
-    {
-        RaccoltaAvvisi::installa();
-        // One engine for the whole run: the singletons belong to the first engine that uses them.
-        engine = std::make_unique<QQmlEngine>();
-        Orvan::preparaMotore(*engine);
-    }
-    void cleanupTestCase()
-    {
-        engine.reset();
-        RaccoltaAvvisi::rimuovi();
-    }
+    void initTestCase() { banco.preparaMotore(); }
+    void cleanupTestCase() { banco.fermaMotore(); }
 
     void init()
     {
         ambiente.azzera();
         CalloutControl::resetPerTest();
         CodaPopUpSiNo::resetPerTest();
-        suDispositivo(160, 480, 800);
-        Properties::aggiornaRisoluzione(QSize(480, 800));
-        Scale::checkBigButtonSize();
-        RaccoltaAvvisi::avvisi().clear();
-        finestra = std::make_unique<QQuickWindow>();
-        finestra->resize(480, 800);
-        finestra->setColor(QColor(0x30, 0x30, 0x30));
-        finestra->show();
-        QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+        banco.apriFinestra(QColor(0x30, 0x30, 0x30));
     }
     void cleanup()
     {
-        radice.reset();
-        finestra.reset();
+        banco.chiudiFinestra();
         CodaPopUpSiNo::resetPerTest();
-        QVERIFY2(RaccoltaAvvisi::avvisi().isEmpty(), qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
     }
 
     void caricaSenzaAvvisi_data()
@@ -140,22 +90,22 @@ private slots:
     void caricaSenzaAvvisi()
     {
         QFETCH(QByteArray, corpo);
-        QQuickItem *item = carica(corpo);
+        QQuickItem *item = banco.carica(corpo);
         QVERIFY2(item, qPrintable(RaccoltaAvvisi::avvisi().join(QLatin1Char('\n'))));
-        QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-        if (radice->metaObject()->indexOfMethod("apri()") >= 0)
-            QMetaObject::invokeMethod(radice.get(), "apri");
+        QVERIFY(QTest::qWaitForWindowExposed(banco.finestra()));
+        if (banco.radice()->metaObject()->indexOfMethod("apri()") >= 0)
+            QMetaObject::invokeMethod(banco.radice(), "apri");
         QTest::qWait(50); // a few frames: bindings settle and the scene is drawn
-        const QImage quadro = finestra->grabWindow();
+        const QImage quadro = banco.finestra()->grabWindow();
         QVERIFY(!quadro.isNull());
-        radice.reset();
+        banco.scarica();
         QVERIFY(!CalloutControl::isCalloutAperto()); // a panel destroyed while open clears the flag
     }
 
     void finestreDelleScatole()
     {
         for (const char *qml : {"qrc:/qt/qml/Orvan/qml/FinestraPopUpOk.qml", "qrc:/qt/qml/Orvan/qml/FinestraPopUpSiNo.qml"}) {
-            QQmlComponent componente(engine.get(), QUrl(QLatin1String(qml)));
+            QQmlComponent componente(&banco.motore(), QUrl(QLatin1String(qml)));
             std::unique_ptr<QObject> box(componente.create());
             QVERIFY2(box, qPrintable(componente.errorString()));
         }
@@ -173,11 +123,11 @@ private slots:
         QFETCH(QString, bottone);
         QFETCH(bool, dato);
         // FinestraPopUpSiNo is a window-level file, not a registered type: load it by its address.
-        QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Orvan/qml/FinestraPopUpSiNo.qml")));
+        QQmlComponent componente(&banco.motore(), QUrl(QStringLiteral("qrc:/qt/qml/Orvan/qml/FinestraPopUpSiNo.qml")));
         RaccoltaAvvisi::avvisi().clear();
         std::unique_ptr<QObject> box(componente.create());
         QVERIFY2(box, qPrintable(componente.errorString()));
-        box->setProperty("parent", QVariant::fromValue(finestra->contentItem()));
+        box->setProperty("parent", QVariant::fromValue(banco.finestra()->contentItem()));
 
         int chiamate = 0;
         bool commit = false;
@@ -192,7 +142,7 @@ private slots:
         QVERIFY(testo);
         QCOMPARE(testo->property("text").toString(), QStringLiteral("Vuoi salvare le modifiche?"));
         QCOMPARE(testo->property("textFormat").toInt(), 0); // Text.PlainText
-        clicca(box->findChild<QQuickItem *>(bottone));
+        banco.clicca(box->findChild<QQuickItem *>(bottone));
         QTRY_COMPARE(chiamate, 1);
         QVERIFY(commit);
         QCOMPARE(dati, QVariant(dato));
@@ -201,29 +151,29 @@ private slots:
 
     void testoRegistratoMaiComeMarkup()
     {
-        QQmlComponent componente(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Orvan/qml/FinestraPopUpOk.qml")));
+        QQmlComponent componente(&banco.motore(), QUrl(QStringLiteral("qrc:/qt/qml/Orvan/qml/FinestraPopUpOk.qml")));
         std::unique_ptr<QObject> box(componente.create());
         QVERIFY2(box, qPrintable(componente.errorString()));
-        box->setProperty("parent", QVariant::fromValue(finestra->contentItem()));
+        box->setProperty("parent", QVariant::fromValue(banco.finestra()->contentItem()));
         const QString sincronizzato = QStringLiteral("<b>Rossi</b><img src=\"http://127.0.0.1:9/x.png\">");
         PopUpOk::show(sincronizzato);
         QTRY_VERIFY(box->property("opened").toBool());
         auto *testo = box->findChild<QQuickItem *>(QStringLiteral("testo"));
         QCOMPARE(testo->property("textFormat").toInt(), 0);
         QCOMPARE(testo->property("text").toString(), sincronizzato);
-        clicca(box->findChild<QQuickItem *>(QStringLiteral("ok")));
+        banco.clicca(box->findChild<QQuickItem *>(QStringLiteral("ok")));
         QTRY_VERIFY(!PopUpOk::getInstance().isAperto());
     }
 
     // Opened and drawn, its wheels at rest: a pointer comes down only then.
     bool apriPannello(CalloutData *data, QObject *pannello, QQuickItem *campo, const QStringList &rulli)
     {
-        QSignalSpy disegnato(finestra.get(), &QQuickWindow::frameSwapped);
+        QSignalSpy disegnato(banco.finestra(), &QQuickWindow::frameSwapped);
         data->open(campo, true);
         if (!QTest::qWaitFor([&] { return pannello->property("opened").toBool(); }) || !disegnato.wait(1000))
             return false;
         for (const QString &r : rulli)
-            if (!Rulli::attendiFermo(trova(qPrintable(r))))
+            if (!Rulli::attendiFermo(banco.trova(qPrintable(r))))
                 return false;
         return true;
     }
@@ -231,16 +181,16 @@ private slots:
     // earlier ones), at rest again.
     bool gira(const char *rullo, int elementi)
     {
-        Rulli::gira(finestra.get(), trova(rullo), elementi, false);
-        return Rulli::attendiFermo(trova(rullo));
+        Rulli::gira(banco.finestra(), banco.trova(rullo), elementi, false);
+        return Rulli::attendiFermo(banco.trova(rullo));
     }
 
     void calloutDataImpostaDataEOra()
     {
-        QQuickItem *item = carica("Item { anchors.fill: parent; Button { objectName: \"campo\"; y: 100; text: \"3 Marzo 2014\" } "
+        QQuickItem *item = banco.carica("Item { anchors.fill: parent; Button { objectName: \"campo\"; y: 100; text: \"3 Marzo 2014\" } "
                                   "PannelloData { objectName: \"pannello\" } }");
         QVERIFY(item);
-        QObject *pannello = trova<QObject>("pannello");
+        QObject *pannello = banco.trova<QObject>("pannello");
         QVERIFY(pannello);
         auto *data = qobject_cast<CalloutData *>(pannello->property("logica").value<QObject *>());
         QVERIFY(data);
@@ -250,15 +200,15 @@ private slots:
 
         // Date mode: day, month and year on the wheels, turned by the mouse.
         data->setDataSelezionata(QDateTime(QDate(2014, 3, 3), QTime(9, 30)));
-        QVERIFY(apriPannello(data, pannello, trova("campo"), date));
+        QVERIFY(apriPannello(data, pannello, banco.trova("campo"), date));
         QVERIFY(CalloutControl::isCalloutAperto());
-        QCOMPARE(Rulli::data(trova("giorno"), trova("mese"), trova("anno")), QDate(2014, 3, 3));
+        QCOMPARE(Rulli::data(banco.trova("giorno"), banco.trova("mese"), banco.trova("anno")), QDate(2014, 3, 3));
         QVERIFY(gira("anno", -2));
         QVERIFY(gira("mese", 1));
         QVERIFY(gira("giorno", 3)); // 3, 2, 1, then round to the 29th
-        QCOMPARE(Rulli::data(trova("giorno"), trova("mese"), trova("anno")), QDate(2016, 2, 29));
-        QCOMPARE(trova("valore")->property("text").toString(), QStringLiteral("Lunedì 29 Febbraio 2016"));
-        clicca(trova("conferma"));
+        QCOMPARE(Rulli::data(banco.trova("giorno"), banco.trova("mese"), banco.trova("anno")), QDate(2016, 2, 29));
+        QCOMPARE(banco.trova("valore")->property("text").toString(), QStringLiteral("Lunedì 29 Febbraio 2016"));
+        banco.clicca(banco.trova("conferma"));
         QTRY_COMPARE(chiuso.count(), 1);
         QCOMPARE(chiuso.at(0).at(0).toBool(), true);
         QCOMPARE(chiuso.at(0).at(1).toDateTime(), QDateTime(QDate(2016, 2, 29), QTime(9, 30)));
@@ -267,18 +217,18 @@ private slots:
 
         // Time mode: hours and minutes, on the preset day.
         data->setDisplayMode(CalloutData::MODO_ORA);
-        QVERIFY(apriPannello(data, pannello, trova("campo"), ore));
+        QVERIFY(apriPannello(data, pannello, banco.trova("campo"), ore));
         QVERIFY(gira("ora", -2));
         QVERIFY(gira("minuto", 3));
-        QCOMPARE(trova("valore")->property("text").toString(), QStringLiteral("11:27"));
-        clicca(trova("conferma"));
+        QCOMPARE(banco.trova("valore")->property("text").toString(), QStringLiteral("11:27"));
+        banco.clicca(banco.trova("conferma"));
         QTRY_COMPARE(chiuso.count(), 2);
         QCOMPARE(chiuso.at(1).at(1).toDateTime(), QDateTime(QDate(2016, 2, 29), QTime(11, 27)));
 
         // Cancel after a turn: no commit, no data.
-        QVERIFY(apriPannello(data, pannello, trova("campo"), ore));
+        QVERIFY(apriPannello(data, pannello, banco.trova("campo"), ore));
         QVERIFY(gira("ora", 1));
-        clicca(trova("annulla"));
+        banco.clicca(banco.trova("annulla"));
         QTRY_COMPARE(chiuso.count(), 3);
         QCOMPARE(chiuso.at(2).at(0).toBool(), false);
         QVERIFY(!chiuso.at(2).at(1).isValid());
@@ -310,26 +260,26 @@ private slots:
         QFETCH(QByteArray, rullo);
         QFETCH(int, elementi);
         QFETCH(QDate, atteso);
-        QQuickItem *item = carica("Item { anchors.fill: parent; PannelloData { objectName: \"pannello\" } }");
+        QQuickItem *item = banco.carica("Item { anchors.fill: parent; PannelloData { objectName: \"pannello\" } }");
         QVERIFY(item);
-        QObject *pannello = trova<QObject>("pannello");
+        QObject *pannello = banco.trova<QObject>("pannello");
         auto *data = qobject_cast<CalloutData *>(pannello->property("logica").value<QObject *>());
         QVERIFY(data);
         data->setDataSelezionata(QDateTime(inizio, QTime(9, 30)));
         const QStringList date{QStringLiteral("giorno"), QStringLiteral("mese"), QStringLiteral("anno")};
         QVERIFY(apriPannello(data, pannello, nullptr, date));
-        QCOMPARE(Rulli::data(trova("giorno"), trova("mese"), trova("anno")), inizio);
+        QCOMPARE(Rulli::data(banco.trova("giorno"), banco.trova("mese"), banco.trova("anno")), inizio);
 
         QVERIFY(gira(rullo.constData(), elementi));
-        QVERIFY(Rulli::attendiFermo(trova("giorno")));
+        QVERIFY(Rulli::attendiFermo(banco.trova("giorno")));
         QCOMPARE(data->valoreSpinner().date(), atteso);
-        QCOMPARE(trova("giorno")->property("count").toInt(), atteso.daysInMonth());
-        QCOMPARE(Rulli::data(trova("giorno"), trova("mese"), trova("anno")), atteso);
+        QCOMPARE(banco.trova("giorno")->property("count").toInt(), atteso.daysInMonth());
+        QCOMPARE(Rulli::data(banco.trova("giorno"), banco.trova("mese"), banco.trova("anno")), atteso);
 
         // The day wheel still follows the value, and the finger, after its new length.
         data->setGiorno(5);
-        QVERIFY(Rulli::attendiFermo(trova("giorno")));
-        QCOMPARE(Rulli::mezzo(trova("giorno")), QStringLiteral("5"));
+        QVERIFY(Rulli::attendiFermo(banco.trova("giorno")));
+        QCOMPARE(Rulli::mezzo(banco.trova("giorno")), QStringLiteral("5"));
         QVERIFY(gira("giorno", -3));
         QCOMPARE(data->getGiorno(), 8);
         data->conferma();
@@ -338,15 +288,15 @@ private slots:
 
     void pannelloChiusoDalTastoIndietro()
     {
-        QQuickItem *item = carica("Item { anchors.fill: parent; Button { objectName: \"campo\"; text: \"Classe\" } "
+        QQuickItem *item = banco.carica("Item { anchors.fill: parent; Button { objectName: \"campo\"; text: \"Classe\" } "
                                   "PannelloCallout { objectName: \"pannello\"; Label { text: \"Civile\" } } }");
         QVERIFY(item);
-        QObject *pannello = trova<QObject>("pannello");
+        QObject *pannello = banco.trova<QObject>("pannello");
         auto *logica = qobject_cast<CalloutModal *>(pannello->property("logica").value<QObject *>());
         QSignalSpy chiuso(logica, &CalloutModal::chiuso);
-        logica->open(trova("campo"), true);
+        logica->open(banco.trova("campo"), true);
         QTRY_VERIFY(pannello->property("opened").toBool());
-        QTest::keyClick(finestra.get(), Qt::Key_Escape);
+        QTest::keyClick(banco.finestra(), Qt::Key_Escape);
         QTRY_COMPARE(chiuso.count(), 1);
         QCOMPARE(chiuso.first().at(0).toBool(), false);
         QVERIFY(!CalloutControl::isCalloutAperto());
@@ -356,42 +306,42 @@ private slots:
     {
         // The screen's C++ keeps the panel state; its QML goes away while open.
         CalloutModal logica;
-        engine->rootContext()->setContextProperty(QStringLiteral("pannelloSchermata"), &logica);
-        QQuickItem *item = carica("Item { anchors.fill: parent; PannelloCallout { logica: pannelloSchermata } }");
+        banco.motore().rootContext()->setContextProperty(QStringLiteral("pannelloSchermata"), &logica);
+        QQuickItem *item = banco.carica("Item { anchors.fill: parent; PannelloCallout { logica: pannelloSchermata } }");
         QVERIFY(item);
         logica.open(nullptr, true);
         QVERIFY(CalloutControl::isCalloutAperto());
-        radice.reset();
+        banco.scarica();
         QVERIFY(!CalloutControl::isCalloutAperto());
         QVERIFY(!logica.isAperto());
     }
 
     void bottoniDiHelperButtons()
     {
-        std::unique_ptr<QQuickItem> tondo(HelperButtons::initRoundButton(*engine));
+        std::unique_ptr<QQuickItem> tondo(HelperButtons::initRoundButton(banco.motore()));
         QVERIFY(tondo);
         QCOMPARE(tondo->property("tipoSkin").toInt(), int(StatoSkinBottone::Round));
         QVERIFY(tondo->property("text").toString().isEmpty());
-        std::unique_ptr<QQuickItem> sottile(HelperButtons::initThinButton(*engine));
+        std::unique_ptr<QQuickItem> sottile(HelperButtons::initThinButton(banco.motore()));
         QCOMPARE(sottile->property("tipoSkin").toInt(), int(StatoSkinBottone::Thin));
-        std::unique_ptr<QQuickItem> piatto(HelperButtons::initFlatButton(*engine));
+        std::unique_ptr<QQuickItem> piatto(HelperButtons::initFlatButton(banco.motore()));
         QCOMPARE(piatto->property("tipoSkin").toInt(), int(StatoSkinBottone::Flat));
     }
 
     void bottoneStratificatoPremuto()
     {
-        QQuickItem *item = carica("ButtonSkinOrvan { objectName: \"b\"; width: 200; height: 60; text: \"Salva\"; raggioAngoli: 6 }");
+        QQuickItem *item = banco.carica("ButtonSkinOrvan { objectName: \"b\"; width: 200; height: 60; text: \"Salva\"; raggioAngoli: 6 }");
         QVERIFY(item);
-        QTRY_COMPARE(trova("fill")->property("radius").toInt(), 6);
-        QCOMPARE(trova("filldown")->property("radius").toInt(), 2);
-        QVERIFY(trova("highlightStroke")->isVisible());
-        QVERIFY(!trova("filldown")->isVisible());
-        QTest::mousePress(finestra.get(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
-        QTRY_VERIFY(trova("filldown")->isVisible());
-        QVERIFY(trova("hldownstroke1")->isVisible());
-        QVERIFY(!trova("highlightStroke")->isVisible());
-        QTest::mouseRelease(finestra.get(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
-        QTRY_VERIFY(!trova("filldown")->isVisible());
+        QTRY_COMPARE(banco.trova("fill")->property("radius").toInt(), 6);
+        QCOMPARE(banco.trova("filldown")->property("radius").toInt(), 2);
+        QVERIFY(banco.trova("highlightStroke")->isVisible());
+        QVERIFY(!banco.trova("filldown")->isVisible());
+        QTest::mousePress(banco.finestra(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
+        QTRY_VERIFY(banco.trova("filldown")->isVisible());
+        QVERIFY(banco.trova("hldownstroke1")->isVisible());
+        QVERIFY(!banco.trova("highlightStroke")->isVisible());
+        QTest::mouseRelease(banco.finestra(), Qt::LeftButton, Qt::NoModifier, centro(item).toPoint());
+        QTRY_VERIFY(!banco.trova("filldown")->isVisible());
     }
 
     // A caption too wide for its button breaks between words, at its own
@@ -414,7 +364,7 @@ private slots:
         QFETCH(int, righe);
         QFETCH(bool, ristretta);
         constexpr int corpo = 30;
-        QQuickItem *item = carica(QStringLiteral("ButtonSkinOrvan { width: %1; text: \"%2\"; font.pixelSize: %3 }")
+        QQuickItem *item = banco.carica(QStringLiteral("ButtonSkinOrvan { width: %1; text: \"%2\"; font.pixelSize: %3 }")
                                       .arg(larghezza)
                                       .arg(testo)
                                       .arg(corpo)

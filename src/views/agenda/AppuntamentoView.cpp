@@ -34,48 +34,36 @@ QStringList AppuntamentoView::getTipi()
             Appuntamento::CATEGORIA_ADEMPIMENTO, TIPO_EVENTO_ESTERNO};
 }
 
-void AppuntamentoView::inizializza()
+void AppuntamentoView::apri()
 {
-    ModificaView::inizializza();
-    GestoreEccezioni::proteggiGui([this] {
-        auto &selettore = AppuntamentoSelector::getInstance();
-        setSelector(&selettore);
-        // In pick mode the requesting case file links itself to the event.
-        const bool praticaData = selettore.isSeleziona();
-        if (praticaData)
-            setTransition(Transizione::Dissolvenza);
-        m_evento = std::dynamic_pointer_cast<Appuntamento>(selettore.getOggettoDaAprire());
-        if (!m_evento) {
-            m_evento = Agenda::getNuovoAppuntamento();
-            selettore.setOggettoDaAprire(m_evento);
-        }
-        if (!m_evento->isSalvato() || m_evento->isApertoGUI())
-            abilitaCampi();
-        else
-            m_rinviaVisibile = true;
+    auto &selettore = AppuntamentoSelector::getInstance();
+    // In pick mode the requesting case file links itself to the event.
+    const bool praticaData = selettore.isSeleziona();
+    if (praticaData)
+        setTransition(Transizione::Dissolvenza);
+    apriRecord(m_evento, selettore, ELIMINA, &Agenda::getNuovoAppuntamento);
+    // Postponing is for a saved event not open for editing.
+    m_rinviaVisibile = !isInModifica();
 
-        auto &comuni = ComuneSelector::getInstance();
-        if (comuni.isSeleziona()) {
-            if (const auto comune = comuni.getComune())
-                m_evento->setLuogo(comune.get());
-            comuni.setSeleziona(false);
-        }
-        auto &pratiche = PraticaSelector::getInstance();
-        if (pratiche.isSeleziona()) {
-            if (const auto pratica = pratiche.getPratica())
-                m_evento->setPratica(pratica.get());
-            pratiche.setSeleziona(false);
-        }
-        // Below a case-file screen the case file is given too. Set after
-        // edit mode was entered above: only the edit button enables it again.
-        if (praticaData || pratiche.getOggettoDaAprire())
-            m_praticaAbilitata = false;
+    auto &comuni = ComuneSelector::getInstance();
+    if (comuni.isSeleziona()) {
+        if (const auto comune = comuni.getComune())
+            m_evento->setLuogo(comune.get());
+        comuni.setSeleziona(false);
+    }
+    auto &pratiche = PraticaSelector::getInstance();
+    if (pratiche.isSeleziona()) {
+        if (const auto pratica = pratiche.getPratica())
+            m_evento->setPratica(pratica.get());
+        pratiche.setSeleziona(false);
+    }
+    // Below a case-file screen the case file is given too. Set after
+    // edit mode was entered above: only the edit button enables it again.
+    if (praticaData || pratiche.getOggettoDaAprire())
+        m_praticaAbilitata = false;
 
-        setTitolo(QString());
-        setMessaggioElimina(ELIMINA);
-        setOggetto(m_evento);
-        setEliminaVisibile(true);
-    }, this);
+    setTitolo(QString());
+    setEliminaVisibile(true);
 }
 
 void AppuntamentoView::abilitaCampi()

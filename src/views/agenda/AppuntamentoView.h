@@ -54,8 +54,6 @@ public:
 
     explicit AppuntamentoView(QObject *parent = nullptr);
 
-    void inizializza() override;
-
     [[nodiscard]] std::shared_ptr<Appuntamento> getAppuntamento() const { return m_evento; }
     [[nodiscard]] static QStringList getTipi();
     [[nodiscard]] QString getTipo() const;
@@ -90,6 +88,7 @@ signals:
     void campiCambiati();
 
 protected:
+    void apri() override;
     void abilitaCampi() override;
     void riempiCampi() override;
     void salvaCampi() override;

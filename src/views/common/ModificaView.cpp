@@ -29,6 +29,7 @@ void ModificaView::setEliminaVisibile(bool visibile)
 void ModificaView::inizializza()
 {
     m_salvato = false;
+    GestoreEccezioni::proteggiGui([this] { apri(); }, this);
 }
 
 void ModificaView::attivazione()

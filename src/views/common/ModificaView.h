@@ -9,7 +9,9 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 // The base of the record editors: one action bar (title, delete, edit, exit,
 // save) and one set of flows: edit, save, delete after a question, and exit,
@@ -42,6 +44,8 @@ public:
     [[nodiscard]] DBObjectSelector *getSelector() const { return m_selector; }
     [[nodiscard]] int getTransition() const { return m_transition; }
 
+    // The start every editor shares: the record of the editor's selector
+    // (apri()), with any failure shown to the user.
     void inizializza() override;
     void attivazione() override;
     // The Back key runs the editor's own exit instead of the navigator's pop.
@@ -62,7 +66,9 @@ signals:
     void inModificaCambiato();
 
 protected:
-    // Hooks of the editors.
+    // Hooks of the editors. apri() takes the record, with apriRecord(), and
+    // states what else the editor shows at its start.
+    virtual void apri() {}
     virtual void abilitaCampi() {}
     virtual void riempiCampi() {}
     virtual void salvaCampi() {}
@@ -70,6 +76,27 @@ protected:
     // Leaves pick mode and clears the selector's record to open (and its
     // open-for-editing mark).
     void preparaUscita();
+
+    // The editor edits `record`: the selector's record to open when it is a
+    // Record, or else a new one (nuovo's, or a blank Record) that becomes the
+    // record to open. The selector becomes the editor's, the delete button
+    // asks `domandaElimina`, and a new record, or one left open for editing
+    // when the screen was made again, opens for editing.
+    template <class Record>
+    void apriRecord(std::shared_ptr<Record> &record, DBObjectSelector &selettore, const QString &domandaElimina,
+                    const std::type_identity_t<std::function<std::shared_ptr<Record>()>> &nuovo = {})
+    {
+        setSelector(&selettore);
+        record = std::dynamic_pointer_cast<Record>(selettore.getOggettoDaAprire());
+        if (!record) {
+            record = nuovo ? nuovo() : std::make_shared<Record>();
+            selettore.setOggettoDaAprire(record);
+        }
+        setMessaggioElimina(domandaElimina);
+        setOggetto(record);
+        if (!record->isSalvato() || record->isApertoGUI())
+            abilitaCampi();
+    }
 
     void setSelector(DBObjectSelector *selector) { m_selector = selector; }
     void setTransition(int transizione) { m_transition = transizione; }

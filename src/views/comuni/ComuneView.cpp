@@ -3,32 +3,18 @@
 
 #include "common/Definizioni.h"
 #include "common/Preferenze.h"
-#include "eccezioni/GestoreEccezioni.h"
 #include "objects/Comune.h"
 #include "views/common/ComuneSelector.h"
 
 ComuneView::ComuneView(QObject *parent) : ModificaView(parent) {}
 
-void ComuneView::inizializza()
+void ComuneView::apri()
 {
-    ModificaView::inizializza();
-    GestoreEccezioni::proteggiGui([this] {
-        auto &selettore = ComuneSelector::getInstance();
-        setSelector(&selettore);
-        m_comune = std::dynamic_pointer_cast<Comune>(selettore.getOggettoDaAprire());
-        if (!m_comune) {
-            m_comune = std::make_shared<Comune>();
-            selettore.setOggettoDaAprire(m_comune);
-        }
-        if (!m_comune->isSalvato())
-            abilitaCampi();
-        setTitolo(m_comune->getCitta());
-        setMessaggioElimina(ELIMINA);
-        setOggetto(m_comune);
-        // The seed's municipalities (change time 0) cannot be deleted.
-        setEliminaVisibile(Preferenze::getPreferenzaBoolean(Definizioni::SOLO_MOBILE, Definizioni::SOLO_MOBILE_DEFAULT)
-                           && m_comune->isEliminabile());
-    }, this);
+    apriRecord(m_comune, ComuneSelector::getInstance(), ELIMINA);
+    setTitolo(m_comune->getCitta());
+    // The seed's municipalities (change time 0) cannot be deleted.
+    setEliminaVisibile(Preferenze::getPreferenzaBoolean(Definizioni::SOLO_MOBILE, Definizioni::SOLO_MOBILE_DEFAULT)
+                       && m_comune->isEliminabile());
 }
 
 void ComuneView::abilitaCampi()

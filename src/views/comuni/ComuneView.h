@@ -27,14 +27,13 @@ public:
 
     explicit ComuneView(QObject *parent = nullptr);
 
-    void inizializza() override;
-
     [[nodiscard]] std::shared_ptr<Comune> getComune() const { return m_comune; }
 
 signals:
     void campiCambiati();
 
 protected:
+    void apri() override;
     void abilitaCampi() override;
     void riempiCampi() override;
     void salvaCampi() override;

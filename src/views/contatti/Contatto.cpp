@@ -48,31 +48,19 @@ void Contatto::setComuneDaSelezionare(const QString &campo)
     comuneDaSelezionare() = campo;
 }
 
-void Contatto::inizializza()
+void Contatto::apri()
 {
-    ModificaView::inizializza();
-    GestoreEccezioni::proteggiGui([this] {
-        auto &selettore = ContattoSelector::getInstance();
-        setSelector(&selettore);
-        if (selettore.isSeleziona())
-            setTransition(Transizione::Dissolvenza);
-        m_soggetto = std::dynamic_pointer_cast<Soggetto>(selettore.getOggettoDaAprire());
-        if (!m_soggetto) {
-            m_soggetto = std::make_shared<Soggetto>();
-            selettore.setOggettoDaAprire(m_soggetto);
-        }
-        // A new contact opens ready for typing; an edit in progress survives
-        // the screen being made again after a municipality pick.
-        if (!m_soggetto->isSalvato() || m_soggetto->isApertoGUI())
-            abilitaCampi();
-        prendiComune();
-        m_ruoli = Soggetto::getRuoliSoggetti();
-        setTitolo(m_soggetto->getCognome() + QLatin1Char(' ') + m_soggetto->getNome());
-        setMessaggioElimina(ELIMINA);
-        setOggetto(m_soggetto);
-        setEliminaVisibile(Preferenze::getPreferenzaBoolean(Definizioni::SOLO_MOBILE, Definizioni::SOLO_MOBILE_DEFAULT)
-                           && !ContattoSelector::isApertoDaPratica());
-    }, this);
+    auto &selettore = ContattoSelector::getInstance();
+    if (selettore.isSeleziona())
+        setTransition(Transizione::Dissolvenza);
+    // A new contact opens ready for typing; an edit in progress survives
+    // the screen being made again after a municipality pick.
+    apriRecord(m_soggetto, selettore, ELIMINA);
+    prendiComune();
+    m_ruoli = Soggetto::getRuoliSoggetti();
+    setTitolo(m_soggetto->getCognome() + QLatin1Char(' ') + m_soggetto->getNome());
+    setEliminaVisibile(Preferenze::getPreferenzaBoolean(Definizioni::SOLO_MOBILE, Definizioni::SOLO_MOBILE_DEFAULT)
+                       && !ContattoSelector::isApertoDaPratica());
 }
 
 void Contatto::prendiComune()

@@ -52,8 +52,6 @@ public:
 
     explicit Contatto(QObject *parent = nullptr);
 
-    void inizializza() override;
-
     // Which municipality field the next pick fills; class-wide, so that it
     // outlives this screen while the municipality list is shown.
     [[nodiscard]] static QString getComuneDaSelezionare();
@@ -91,6 +89,7 @@ signals:
     void campiCambiati();
 
 protected:
+    void apri() override;
     void abilitaCampi() override;
     void riempiCampi() override;
     void salvaCampi() override;

@@ -1,31 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Proprietary
 #include "views/note/NotaView.h"
 
-#include "eccezioni/GestoreEccezioni.h"
 #include "objects/Nota.h"
 #include "views/common/NotaSelector.h"
 
 NotaView::NotaView(QObject *parent) : ModificaView(parent) {}
 
-void NotaView::inizializza()
+void NotaView::apri()
 {
-    ModificaView::inizializza();
-    GestoreEccezioni::proteggiGui([this] {
-        auto &selettore = NotaSelector::getInstance();
-        setSelector(&selettore);
-        m_nota = std::dynamic_pointer_cast<Nota>(selettore.getOggettoDaAprire());
-        if (!m_nota) {
-            m_nota = std::make_shared<Nota>();
-            selettore.setOggettoDaAprire(m_nota);
-        }
-        if (!m_nota->isSalvato())
-            abilitaCampi();
-        else
-            setEliminaVisibile(true);
-        setTitolo(TITOLO);
-        setMessaggioElimina(ELIMINA);
-        setOggetto(m_nota);
-    }, this);
+    apriRecord(m_nota, NotaSelector::getInstance(), ELIMINA);
+    setTitolo(TITOLO);
+    setEliminaVisibile(m_nota->isSalvato());
 }
 
 void NotaView::abilitaCampi()

@@ -25,14 +25,13 @@ public:
 
     explicit NotaView(QObject *parent = nullptr);
 
-    void inizializza() override;
-
     [[nodiscard]] std::shared_ptr<Nota> getNota() const { return m_nota; }
 
 signals:
     void campiCambiati();
 
 protected:
+    void apri() override;
     void abilitaCampi() override;
     void riempiCampi() override;
     void salvaCampi() override;
