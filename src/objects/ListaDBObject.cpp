@@ -132,11 +132,8 @@ ListaDBObject::AspettoRiga ListaDBObject::aspetto(int i) const
         return {};
     if (m_funzioneRiga)
         return m_funzioneRiga(*o);
-    // The text form, its end apart when the record keeps one in view.
-    QString testo = o->toString();
+    // The text form, and the end of it that the row keeps in view.
+    const QString testo = o->toString();
     const QString coda = o->getCodaRiga();
-    if (coda.isEmpty() || !testo.endsWith(coda))
-        return {testo, QString(), QUrl(), QString()};
-    testo.chop(coda.size());
-    return {testo.trimmed(), QString(), QUrl(), coda};
+    return {testo, QString(), QUrl(), testo.endsWith(coda) ? coda : QString()};
 }

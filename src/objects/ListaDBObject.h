@@ -25,7 +25,8 @@ public:
     Q_ENUM(Ruoli)
 
     // What a row shows of its record: label line, message line, icon, and
-    // the end of the label line that stays in view.
+    // the end of the label line that the row keeps in view however long the
+    // rest (shown apart at the line's end).
     struct AspettoRiga
     {
         QString etichetta;

@@ -28,7 +28,9 @@ PopUpSkin {
         Label {
             objectName: "testo"
             width: parent.width
-            text: PopUpOk.testo
+            // A case file's number, series and year ("128/A/2027") stay on
+            // one line: a word joiner after each of their slashes.
+            text: PopUpOk.testo.replace(/\b\d+\/(?:[^\s\/]+\/)?\d{4}\b/g, numero => numero.replace(/\//g, "/\u2060"))
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

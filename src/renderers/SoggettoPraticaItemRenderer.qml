@@ -34,16 +34,21 @@ IconItemRendererOrvan {
             color: Colors.coloreLabel
             font.pixelSize: Misure.medLabelSize
         }
+        // The square 10 pixels from the row's end; the touch area around it
+        // reaches no further than the row, so the list does not cut it.
         ButtonSkinFlatOrvan {
             objectName: "buttonElimina"
-            x: parent.width - (10 + riga.sizeIcona) - riga.bordoTocco
+            readonly property int margineDestro: Math.max(0, 10 - riga.bordoTocco)
+            x: parent.width - margineDestro - width
             width: riga.latoTocco
             height: riga.latoTocco
-            leftInset: riga.bordoTocco
-            rightInset: riga.bordoTocco
+            rightInset: 10 - margineDestro
+            leftInset: riga.latoTocco - riga.sizeIcona - rightInset
             topInset: riga.bordoTocco
             bottomInset: riga.bordoTocco
             padding: riga.bordoTocco
+            leftPadding: leftInset
+            rightPadding: rightInset
             anchors.verticalCenter: parent.verticalCenter
             icon.source: riga.iconaElimina
             icon.color: "transparent"

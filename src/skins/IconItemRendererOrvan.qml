@@ -21,11 +21,15 @@ ItemDelegate {
     // rows whose text must show whole (amounts); a caption such as "Max:"
     // stays on the line of its figure.
     property bool aCapo: false
+    // An event's hours stay together on one line ("09:00 - 13:30").
+    property bool unisciOrari: false
     // The row of a drop-down's current choice: drawn selected, its caption bold.
     property bool sceltaCorrente: false
-    // What follows the label and stays in view however long the label is
-    // (a case file's state).
+    // The end of the label that stays in view however long the rest is (a
+    // case file's state): drawn apart, at the end of the label's line.
     property string coda
+    readonly property string testoEtichetta: coda !== "" && etichetta.endsWith(coda)
+                                             ? etichetta.slice(0, etichetta.length - coda.length).trim() : etichetta
     highlighted: sceltaCorrente
     readonly property IconItemRendererOrvanLogica logica: IconItemRendererOrvanLogica {
         selezionato: riga.highlighted
@@ -63,7 +67,8 @@ ItemDelegate {
                 Text {
                     objectName: "etichetta"
                     width: parent.width - parent.spacing - (riga.coda !== "" ? codaRiga.implicitWidth : 0)
-                    text: riga.etichetta
+                    text: riga.unisciOrari ? riga.testoEtichetta.replace(/(\d\d:\d\d) - (\d\d:\d\d)/g, "$1\u00a0-\u00a0$2")
+                                           : riga.testoEtichetta
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: riga.aCapo ? undefined : 2

@@ -74,7 +74,8 @@ bool scegli(AppFinestra &app, const char *pulsante, const char *lista, const QSt
 QStringList testiTagliati(const QQuickWindow &finestra, QQuickItem *radice)
 {
     QStringList tagliati;
-    const QRectF area = radice->mapRectToScene(radice->boundingRect());
+    // The item's own box: a field's bounding rectangle is its text's.
+    const QRectF area = radice->mapRectToScene(QRectF(0, 0, radice->width(), radice->height()));
     const std::function<void(QQuickItem *)> visita = [&](QQuickItem *item) {
         if (!item->isVisible())
             return;

@@ -88,12 +88,67 @@ QString mezzo(const QQuickItem *rullo)
 
 void gira(QWindow *finestra, const QQuickItem *rullo, int elementi, bool conDito)
 {
+    // As a user does: the finger moves in steps of a few pixels, watching the
+    // item that stood in the middle, until that item has gone `elementi`
+    // rows; it rests there, then lifts. A list starts to follow only past the
+    // drag threshold, a path at once: the finger goes as far as either needs.
     const QPoint c = centro(rullo);
-    const int corsa = int(std::lround(passo(rullo) * elementi));
-    const QPoint da = c - QPoint(0, corsa / 2);
-    // Steps of a few pixels, as a finger reports them: a list starts to
-    // follow only past the drag threshold, from where the finger then is.
-    Gesti::trascinaFermo(finestra, da, da + QPoint(0, corsa), std::max(8, std::abs(corsa) / 8), conDito);
+    const double riga = passo(rullo);
+    const double meta = rullo->height() / 2;
+    QList<const QQuickItem *> trovati;
+    testi(rullo, trovati);
+    const QQuickItem *segnato = nullptr;
+    double distanza = std::numeric_limits<double>::max();
+    for (const QQuickItem *t : trovati) {
+        const double y = t->mapToItem(rullo, QPointF(0, t->height() / 2)).y();
+        if (std::abs(y - meta) < distanza) {
+            distanza = std::abs(y - meta);
+            segnato = t;
+        }
+    }
+    if (!segnato)
+        return;
+    // Found again by its text at each step: a view makes and drops its
+    // items as they come and go.
+    // Once it has left the wheel's rows, it goes on with the finger.
+    const QString testoSegnato = segnato->property("text").toString();
+    double ultima = segnato->mapToItem(rullo, QPointF(0, segnato->height() / 2)).y();
+    QPoint qui;
+    QPoint dove = qui;
+    const auto altezza = [&] {
+        QList<const QQuickItem *> ora;
+        testi(rullo, ora);
+        for (const QQuickItem *t : std::as_const(ora))
+            if (t->property("text").toString() == testoSegnato) {
+                ultima = t->mapToItem(rullo, QPointF(0, t->height() / 2)).y();
+                dove = qui;
+                return ultima;
+            }
+        return ultima + (qui - dove).y();
+    };
+    const double partenza = ultima;
+    const double meta_corsa = riga * elementi;
+    // From inside the wheel, however few rows it shows: the finger may go on
+    // past its edge, the wheel keeps following it.
+    const int margine = int(rullo->height() / 2 - riga / 4);
+    const QPoint da = c - QPoint(0, std::clamp(int(meta_corsa / 2), -margine, margine));
+    const int verso = elementi > 0 ? 1 : -1;
+    Gesti::premi(finestra, da, conDito);
+    qui = da;
+    dove = da;
+    const auto mancano = [&] { return (meta_corsa - (altezza() - partenza)) * verso; };
+    for (int passo = 0; passo < int(std::abs(meta_corsa) + 4 * riga) && mancano() > 4; passo += 4) {
+        qui += QPoint(0, 4 * verso);
+        Gesti::muovi(finestra, qui, conDito);
+    }
+    // The last pixels one at a time, so the item comes to rest on the row.
+    for (int passo = 0; passo < 12 && std::abs(altezza() - partenza - meta_corsa) > 0.5; ++passo) {
+        qui += QPoint(0, altezza() - partenza < meta_corsa ? 1 : -1);
+        Gesti::muovi(finestra, qui, conDito);
+    }
+    for (int sosta = 0; sosta < 4; ++sosta)
+        Gesti::muovi(finestra, qui + QPoint(0, sosta % 2), conDito, 60);
+    Gesti::rilascia(finestra, qui, conDito);
 }
 
 void lancia(QWindow *finestra, const QQuickItem *rullo, int verso, bool conDito)

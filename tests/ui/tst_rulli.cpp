@@ -17,6 +17,7 @@
 #include "views/common/NomiSchermate.h"
 #include "views/common/PraticaSelector.h"
 #include "views/pratiche/PraticaView.h"
+#include "properties/Scale.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -163,8 +164,13 @@ protected:
         const QDate primaData = ora ? QDate() : dataMostrata(app);
         const QString primaOra = ora ? oraMostrata(app) : QString();
 
+        QQuickItem *lv = nullptr;
+        for (auto *c : rullo->findChildren<QQuickItem *>()) if (c->inherits("QQuickListView")) lv = c;
+        if (lv) qDebug() << "PRIMA" << giro.nome << lv->property("contentY") << Rulli::passo(rullo) << rullo->height();
         giro.fai(app, rullo);
+        if (lv) qDebug() << "RILASCIO" << lv->property("contentY");
         QVERIFY2(Rulli::attendiFermo(rullo), nome);
+        if (lv) qDebug() << "DOPO" << lv->property("contentY") << Rulli::mezzo(rullo);
 
         const std::string_view n(nome);
         QString attesoCampo;
@@ -330,6 +336,50 @@ private slots:
         if (!riuscito(campo.constData(), rullo.constData(), GIU_DI_UNO))
             return;
         giraEAnnulla(app, campo.constData(), rullo.constData());
+    }
+
+    // Every picker of a screen draws its rows alike: at the fields' text
+    // size, the same distance apart, however tall the room beside its field.
+    void righeComeICampi()
+    {
+        AppFinestra app(apparecchio());
+        QVERIFY(app.entraFinoAllaHome());
+        auto p = SupportoPratiche::pratica(3, 2014, QString(), QStringLiteral("Rossi contro Bianchi"));
+        auto f = std::make_shared<Fase>();
+        f->setIdTipoFase(QStringLiteral("1"));
+        p->getFasiTemporaneo()->append(f);
+        p->salva();
+        PraticaSelector::getInstance().setOggettoDaAprire(p);
+        app.nav().pushView(NomiSchermate::PRATICA);
+        QVERIFY(app.attendiPagina(NomiSchermate::PRATICA));
+        QTRY_VERIFY(app.schermata<PraticaView>()->isCanClick());
+        const int testoCampo = app.elemento("dataCreazione")->property("font").value<QFont>().pixelSize();
+        QList<double> passi;
+        for (const char *campo : {"dataCreazione", "dataInizioFase"}) {
+            QVERIFY(apri(app, campo, false));
+            for (const char *nome : {"giorno", "mese", "anno"}) {
+                const QQuickItem *r = ruota(app, nome);
+                QVERIFY(r);
+                passi << Rulli::passo(r);
+                QList<const QQuickItem *> testi;
+                const std::function<void(const QQuickItem *)> raccogli = [&](const QQuickItem *i) {
+                    for (const QQuickItem *f : i->childItems()) {
+                        if (f->inherits("QQuickText") && f->isVisible())
+                            testi << f;
+                        raccogli(f);
+                    }
+                };
+                raccogli(r);
+                QVERIFY(!testi.isEmpty());
+                QCOMPARE(testi.first()->property("font").value<QFont>().pixelSize(), testoCampo);
+            }
+            QVERIFY(chiudi(app, "annulla"));
+        }
+        // About a finger's height apart on each, however tall its room.
+        const double dito = Scale::getAltezzaTocco();
+        for (double passo : std::as_const(passi))
+            QVERIFY2(passo >= dito * 0.75 && passo <= dito * 1.6 + Scale::getMedLabelSize(),
+                     qPrintable(QStringLiteral("rows %1 px apart, a finger %2 px").arg(passo).arg(dito)));
     }
 };
 

@@ -87,6 +87,7 @@ PaginaOrvan {
                     required property url icona
                     sorgenteIcona: icona
                     etichettaGrassetto: true
+                    unisciOrari: true
                     primaRiga: index === 0
                     onClicked: root.schermata.changingHandler(riga.index)
                 }

@@ -47,15 +47,15 @@ Tumbler {
             riallinea()
     }
     // The user's choice is where the wheel comes to rest after a drag or a
-    // flick: a month passed on the way does not cut the day to its length.
+    // flick (its last item may come just after the movement's end): a month
+    // passed on the way does not cut the day to its length.
     onMovingChanged: {
         if (!moving)
             comunica()
     }
-    // A wheel that moves by itself (placed, resized) goes back to its value.
     onCurrentIndexChanged: {
-        if (!moving && !modelloNuovo && currentIndex !== indice)
-            rimetti.restart()
+        if (!moving)
+            comunica()
     }
 
     // Puts the wheel on `indice`, as a value given from outside.
@@ -67,35 +67,38 @@ Tumbler {
             currentIndex = indice
     }
     // Places the wheel's view on `indice` and then sets it: placing a wheel
-    // of fractional item height can land it on the next item, and the index
-    // set last wins.
+    // can land it on the next item, and the index set last wins. Neither
+    // move is a choice.
+    property bool collocando: false
     function colloca() {
         if (count <= indice || moving)
             return
+        collocando = true
         positionViewAtIndex(indice, Tumbler.Center)
         riallinea()
+        collocando = false
     }
     function comunica() {
-        if (!fermo && !modelloNuovo && currentIndex >= 0 && currentIndex !== indice)
+        if (!fermo && !collocando && !modelloNuovo && currentIndex >= 0 && currentIndex !== indice)
             scelto(currentIndex)
     }
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    // Rows at the fields' text size, a finger's height apart, as many as the
-    // wheel holds (odd, so one is in the middle; fewer than the twelve
-    // months, so none shows twice), the same on every picker.
+    // Rows at the fields' text size, about a finger's height apart, as many
+    // as fill the wheel (odd, so one is in the middle; fewer than the twelve
+    // months, so none shows twice), so every picker reads alike.
     readonly property int passoRiga: Math.max(Misure.altezzaTocco, Math.round(Misure.medLabelSize * 2.4))
     // A wish that does not follow the rows shown, which follow the height.
     implicitHeight: passoRiga * 3
     visibleItemCount: {
-        const righe = Math.floor(height / passoRiga)
-        return Math.max(3, Math.min(9, righe % 2 === 0 ? righe - 1 : righe))
+        const righe = Math.max(1, Math.round((height / passoRiga - 1) / 2)) * 2 + 1
+        return Math.min(9, righe)
     }
     // Items of a whole number of pixels: a wheel of fractional items lands
     // on the next one when placed, and a year wheel (a list, as it does not
     // wrap) springs back from every drag. What is left over goes above and below.
-    readonly property real resto: height - visibleItemCount * Math.min(passoRiga, Math.floor(height / visibleItemCount))
+    readonly property real resto: height - visibleItemCount * Math.floor(height / visibleItemCount)
     topPadding: Math.floor(resto / 2)
     bottomPadding: resto - Math.floor(resto / 2)
 

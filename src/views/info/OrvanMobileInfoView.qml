@@ -23,7 +23,9 @@ PaginaOrvan {
             readOnly: true
             wrapMode: TextEdit.WordWrap
             textFormat: TextEdit.PlainText
-            font.pixelSize: Misure.medLabelSize
+            // A size under the title's, off its frame.
+            font.pixelSize: Misure.littleLabelSize
+            padding: Misure.margine
             text: "Orvan porta con te le pratiche, i contatti, le note e l'agenda dello studio, "
                   + "e si sincronizza con il programma che usi in ufficio.\n\n"
                   + "Hai domande, suggerimenti o vuoi segnalare un problema? Scrivici: "

@@ -35,6 +35,7 @@ Item {
                 required property url icona
                 sorgenteIcona: icona
                 etichettaGrassetto: true
+                unisciOrari: true
                 primaRiga: index === 0
                 onClicked: root.pannello.changingHandler(riga.index)
             }
