@@ -15,6 +15,15 @@ T.TextField {
     property color coloreTesto: palette.text
     // Read-only or disabled, and not a password.
     readonly property bool valoreFisso: (readOnly || !enabled) && echoMode === TextInput.Normal
+    // The wrapped value's height, taken once the layout around has settled
+    // the field's width: a grid misses a change made while it lays out, and
+    // would keep the lines the value had at another width.
+    property real altezzaValore: 0
+    Timer {
+        id: rimisura
+        interval: 0
+        onTriggered: campo.altezzaValore = valore.implicitHeight
+    }
     // Wide enough for eight figures of its font (as many as it holds, when
     // fewer): a layout squeezes it no further.
     readonly property real larghezzaMinima: Math.ceil(cifre.advanceWidth) + leftPadding + rightPadding
@@ -33,7 +42,7 @@ T.TextField {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding,
                              suggerimento.implicitHeight + topPadding + bottomPadding,
-                             valoreFisso ? valore.implicitHeight + topPadding + bottomPadding : 0)
+                             valoreFisso ? altezzaValore + topPadding + bottomPadding : 0)
 
     padding: Misure.doublePadding
     leftPadding: Misure.margine
@@ -63,6 +72,8 @@ T.TextField {
         color: campo.coloreTesto
         // An address or a PEC breaks where it can: at a space, else anywhere.
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        onImplicitHeightChanged: rimisura.restart()
+        Component.onCompleted: campo.altezzaValore = implicitHeight
         horizontalAlignment: campo.horizontalAlignment
         verticalAlignment: campo.verticalAlignment
         renderType: campo.renderType

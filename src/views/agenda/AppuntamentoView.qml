@@ -90,9 +90,11 @@ PaginaOrvan {
                     onToccato: root.apriPicker(oraFine, "time", root.schermata.dataSelezionata, 2)
                 }
                 EtichettaCampo { text: "Pratica" }
-                RowLayout {
-                    Layout.fillWidth: true
+                CampoConAzioni {
+                    campo: textPratica
+                    azioni: btnSelezionaPratica
                     Campo {
+                        id: textPratica
                         objectName: "textPratica"
                         segno: SegnoScelta.Tipo.Nessuno
                         // Filled by the case-file list behind its button only.
@@ -101,6 +103,7 @@ PaginaOrvan {
                         text: root.schermata.textPratica
                     }
                     Azione {
+                        id: btnSelezionaPratica
                         objectName: "btnSelezionaPratica"
                         enabled: root.schermata.inModifica && root.schermata.praticaAbilitata
                         text: "..."
@@ -108,15 +111,18 @@ PaginaOrvan {
                     }
                 }
                 EtichettaCampo { text: "Luogo" }
-                RowLayout {
-                    Layout.fillWidth: true
+                CampoConAzioni {
+                    campo: luogo
+                    azioni: btnSelezioneLuogo
                     Campo {
+                        id: luogo
                         objectName: "luogo"
                         segno: SegnoScelta.Tipo.Nessuno
                         modificabile: false
                         text: root.schermata.luogo
                     }
                     Azione {
+                        id: btnSelezioneLuogo
                         objectName: "btnSelezioneLuogo"
                         enabled: root.schermata.inModifica
                         text: "..."
@@ -216,7 +222,8 @@ PaginaOrvan {
     }
 
     component Azione: ButtonSkinOrvan {
-        Layout.preferredWidth: Math.max(implicitWidth, Misure.altezzaTocco)
+        width: Math.max(implicitWidth, Misure.altezzaTocco)
+        Layout.preferredWidth: width
     }
     // A field filled by its list or picker only: a tap opens it.
     component Campo: CampoScelta {

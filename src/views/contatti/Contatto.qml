@@ -145,9 +145,11 @@ PaginaOrvan {
                     onTextEdited: root.schermata.indirizzo = text
                 }
                 EtichettaCampo { text: "Comune" }
-                RowLayout {
-                    Layout.fillWidth: true
+                CampoConAzioni {
+                    campo: comune
+                    azioni: btnSelezioneComune
                     Campo {
+                        id: comune
                         objectName: "comune"
                         segno: SegnoScelta.Tipo.Nessuno
                         enabled: root.schermata.inModifica
@@ -155,6 +157,7 @@ PaginaOrvan {
                         onToccato: root.schermata.btnSelezionaComune(true)
                     }
                     Azione {
+                        id: btnSelezioneComune
                         objectName: "btnSelezioneComune"
                         enabled: root.schermata.inModifica
                         text: "..."
@@ -188,9 +191,11 @@ PaginaOrvan {
                     }
                 }
                 EtichettaCampo { text: "Luogo di nascita" }
-                RowLayout {
-                    Layout.fillWidth: true
+                CampoConAzioni {
+                    campo: luogoNascita
+                    azioni: btnSelezioneLuogo
                     Campo {
+                        id: luogoNascita
                         objectName: "luogoNascita"
                         segno: SegnoScelta.Tipo.Nessuno
                         enabled: root.schermata.inModifica
@@ -198,6 +203,7 @@ PaginaOrvan {
                         onToccato: root.schermata.btnSelezionaComune(false)
                     }
                     Azione {
+                        id: btnSelezioneLuogo
                         objectName: "btnSelezioneLuogo"
                         enabled: root.schermata.inModifica
                         text: "..."

@@ -170,16 +170,18 @@ Item {
                 onToccato: root.pannello.apriAutorita()
             }
             EtichettaCampo { text: "Luogo" }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Misure.padding
+            CampoConAzioni {
+                campo: luogoAutorita
+                azioni: btnSelezioneLuogo
                 TextInputSkinOrvan {
+                    id: luogoAutorita
                     objectName: "luogoAutorita"
                     Layout.fillWidth: true
                     readOnly: true
                     text: root.pannello.luogoAutorita
                 }
                 ButtonSkinOrvan {
+                    id: btnSelezioneLuogo
                     objectName: "btnSelezioneLuogo"
                     enabled: root.pannello.faseSelezionata
                     text: "Scegli"
