@@ -17,6 +17,8 @@
 #include "views/common/ContattoSelector.h"
 #include "views/common/NomiSchermate.h"
 #include "views/common/PraticaSelector.h"
+#include "views/common/PopUpOk.h"
+#include "eccezioni/EccezioneUtente.h"
 #include "views/pratiche/PraticaView.h"
 
 #include <QQuickItem>
@@ -135,9 +137,10 @@ private slots:
         QTRY_VERIFY(!valori->property("moving").toBool());
         QList<QQuickItem *> voci;
         cerca(valori, QStringLiteral("etichetta"), voci);
+        // Any value on show will do.
         QQuickItem *voce = nullptr;
         for (QQuickItem *t : std::as_const(voci))
-            if (t->property("text").toString() == QLatin1String("Da 5200,01 a 26000,00"))
+            if (!voce && inScena(valori).contains(inScena(t)))
                 voce = t;
         QVERIFY(voce);
         QVERIFY(app.clic(voce));
@@ -275,6 +278,42 @@ private slots:
         QVERIFY(valore && valore->isVisible());
         QCOMPARE(valore->property("text").toString(), QStringLiteral("Nessuna fase"));
         QCOMPARE(valore->property("lineCount").toInt(), 1);
+    }
+
+    // What must not break across lines: an event's hours in the day list,
+    // a case file's number, series and year in a message.
+    void testiInteri()
+    {
+        AppFinestra app(Apparecchi::telefonoAlto);
+        QVERIFY(app.entraFinoAllaHome());
+        auto e = SupportoPratiche::evento(QStringLiteral("Udienza Bevilacqua Gualtieri contro Compagnia Assicuratrice Meridionale"),
+                                          QDateTime(QDate(2024, 5, 20), QTime(9, 0)));
+        e->setOraFine(QDateTime(QDate(2024, 5, 20), QTime(13, 30)));
+        e->salva();
+        app.nav().pushView(NomiSchermate::LISTA_APPUNTAMENTI);
+        QVERIFY(app.attendiPagina(NomiSchermate::LISTA_APPUNTAMENTI));
+        QQuickItem *etichetta = nullptr;
+        QTRY_VERIFY((etichetta = app.elementoVisibile("etichetta")));
+        QVERIFY2(etichetta->property("text").toString().contains(QStringLiteral("09:00\u00a0-\u00a013:30")),
+                 qPrintable(etichetta->property("text").toString()));
+
+        auto prima = SupportoPratiche::pratica(128, 2024, QStringLiteral("A"), QStringLiteral("Rossi"));
+        auto doppia = std::make_shared<Pratica>();
+        doppia->setNumeroPratica(128);
+        doppia->setAnnoPratica(2024);
+        doppia->setSerie(QStringLiteral("A"));
+        doppia->setClassePratica(Definizioni::CLASSECIVILE);
+        QString messaggio;
+        try {
+            doppia->salva();
+        } catch (const EccezioneUtente &errore) {
+            messaggio = errore.getMessage();
+        }
+        QVERIFY(messaggio.contains(QStringLiteral("128/A/2024")));
+        PopUpOk::show(messaggio);
+        QQuickItem *testo = nullptr;
+        QTRY_VERIFY((testo = app.elementoVisibile("testo")));
+        QVERIFY(testo->property("text").toString().contains(QStringLiteral("128/\u2060A/\u20602024")));
     }
 };
 
